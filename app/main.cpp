@@ -5,8 +5,10 @@
 #include "app/output_name.h"
 #include "app/pixel_size.h"
 #include "atlas/atlas.h"
+#include "atlas/grid.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
+#include "fontfile/font_file_writer.h"
 
 #include <string>
 
@@ -58,6 +60,20 @@ int main(int argc, char** argv)
 
     const std::string base_name = output_base_name(settings.font_file);
     bool outputs_written = true;
+
+    // The font file is written before the grid is drawn, so it never holds the grid.
+    bool metrics_clamped = false;
+    if (!write_font_file(atlas.get(), font.get(), settings.point_size, base_name + ".gkf",
+                         settings.ext_charset, metrics_clamped)) {
+        print_line("Error saving .gkf file");
+        outputs_written = false;
+    } else if (metrics_clamped) {
+        print_line("Warning: some metrics exceed 255 pixels and were clamped");
+    }
+
+    if (settings.grid) {
+        draw_grid(atlas.get());
+    }
 
     if (settings.bmp && !save_atlas_image(atlas.get(), base_name + ".bmp")) {
         print_line("Error saving .bmp file");

@@ -1,0 +1,55 @@
+// Font file prefix layout and byte conversions.
+#include "fontfile/font_file_format.h"
+
+#include <algorithm>
+
+namespace {
+
+void store_le32(std::uint8_t* destination, std::uint32_t value)
+{
+    for (int index = 0; index < 4; ++index) {
+        destination[index] = static_cast<std::uint8_t>(value >> (8 * index));
+    }
+}
+
+}  // namespace
+
+FontFilePrefix encode_font_file_prefix(const FontFileHeader& header, CharacterSet set,
+                                       const std::uint8_t* widths, std::uint32_t texture_size,
+                                       std::uint32_t data_length)
+{
+    FontFilePrefix prefix;
+    std::uint8_t* const bytes = prefix.bytes.data();
+    std::copy(header.magic.begin(), header.magic.end(), bytes);
+    bytes[4] = header.character_set;
+    bytes[5] = header.constant;
+    bytes[6] = header.point_size;
+    bytes[7] = header.style;
+    bytes[8] = header.height;
+    bytes[9] = header.ascent;
+    bytes[10] = header.descent;
+    bytes[11] = header.line_skip;
+    std::copy(widths, widths + character_count(set), bytes + width_table_offset);
+    store_le32(bytes + texture_size_offset(set), texture_size);
+    store_le32(bytes + data_length_offset(set), data_length);
+    prefix.size = pixel_runs_offset(set);
+    return prefix;
+}
+
+std::uint8_t metric_byte(int value, bool& clamped)
+{
+    if (value > 255) {
+        clamped = true;
+        return 255;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+std::uint8_t descent_byte(int value, bool& clamped)
+{
+    if (value < -128) {
+        clamped = true;
+        return static_cast<std::uint8_t>(-128);
+    }
+    return static_cast<std::uint8_t>(value);
+}

@@ -1,0 +1,92 @@
+// The .gkf font file: its layout, and the bytes that precede the pixel runs.
+// Pure; no SDL.
+//
+//   offset   size  field
+//   0        4     magic "GKF "
+//   4        1     character set: 0 basic (codes 32..127), 1 extended (32..255)
+//   5        1     constant 1
+//   6        1     point size
+//   7        1     style bits: bold 1, italic 2, underline 4
+//   8        1     height
+//   9        1     ascent
+//   10       1     descent, two's complement
+//   11       1     line skip
+//   12       N     width of each character, code 32 first (N = 96 or 224)
+//   12 + N   4     texture size T
+//   16 + N   4     data length L
+//   20 + N   L     pixel runs: (count 1..255, grey level) pairs expanding to
+//                  the P = T × T/2 (basic) or T × T (extended) atlas pixels,
+//                  row by row from the top
+//
+// Multi-byte integers are little-endian. There is no trailer.
+#pragma once
+
+#include "atlas/character_set.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::array<std::uint8_t, 4> font_file_magic = {'G', 'K', 'F', ' '};
+constexpr std::uint8_t font_file_constant = 1;
+constexpr std::size_t font_file_header_size = 12;
+constexpr std::size_t width_table_offset = font_file_header_size;
+
+// The twelve bytes at the start of the file, as stored.
+struct FontFileHeader {
+    std::array<std::uint8_t, 4> magic = font_file_magic;
+    std::uint8_t character_set = 0;
+    std::uint8_t constant = font_file_constant;
+    std::uint8_t point_size = 0;
+    std::uint8_t style = 0;
+    std::uint8_t height = 0;
+    std::uint8_t ascent = 0;
+    std::uint8_t descent = 0;
+    std::uint8_t line_skip = 0;
+};
+
+constexpr std::size_t texture_size_offset(CharacterSet set)
+{
+    return width_table_offset + static_cast<std::size_t>(character_count(set));
+}
+
+constexpr std::size_t data_length_offset(CharacterSet set)
+{
+    return texture_size_offset(set) + 4;
+}
+
+constexpr std::size_t pixel_runs_offset(CharacterSet set)
+{
+    return data_length_offset(set) + 4;
+}
+
+// P: the number of atlas pixels the runs expand to.
+constexpr std::size_t pixel_count(CharacterSet set, int texture_size)
+{
+    return static_cast<std::size_t>(texture_size) *
+           static_cast<std::size_t>(atlas_height(set, texture_size));
+}
+
+// The largest prefix, for the extended set.
+constexpr std::size_t max_font_file_prefix_size = pixel_runs_offset(CharacterSet::extended);
+
+// Everything before the pixel runs: header, width table, T and L.
+struct FontFilePrefix {
+    std::array<std::uint8_t, max_font_file_prefix_size> bytes{};
+    std::size_t size = 0;
+};
+
+// Lays out the prefix of a file of the given character set. `widths` holds
+// character_count(set) entries, code 32 first.
+FontFilePrefix encode_font_file_prefix(const FontFileHeader& header, CharacterSet set,
+                                       const std::uint8_t* widths, std::uint32_t texture_size,
+                                       std::uint32_t data_length);
+
+// A size metric (height, ascent, line skip, a width) as its byte: the low 8
+// bits of the value, or 255 when the value exceeds 255, in which case
+// `clamped` is set (and otherwise left alone).
+std::uint8_t metric_byte(int value, bool& clamped);
+
+// The descent as its byte: the low 8 bits (two's complement, so −4 is 252),
+// or 128 (−128) when the value lies below −128, in which case `clamped` is set.
+std::uint8_t descent_byte(int value, bool& clamped);

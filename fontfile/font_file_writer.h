@@ -1,0 +1,26 @@
+// Writing the .gkf font file from the open font and its rendered atlas.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+
+// Writes the font file at `path` (see font_file_format.h): the header from
+// point_size and the font's style and metrics, the width of every character
+// of the set as TTF_SizeText measures it, and the atlas's grey levels (the low
+// byte of each pixel) run-length encoded. `atlas` is the surface render_atlas
+// made for the same ext_charset. The header and width table are complete
+// before the file is opened; the atlas is read only once it is open.
+//
+// Metrics that do not fit their byte are clamped (sizes to 255, the descent to
+// −128), and `metrics_clamped` is then set to true; otherwise it is false.
+//
+// Returns true when the whole file reached the disk. Returns false when the
+// file cannot be opened (nothing at the path is created or changed), or when a
+// buffer cannot be allocated, or a write, flush or close fails; in those later
+// cases the incomplete file has been removed (see discard_incomplete_file).
+// Prints nothing.
+bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t point_size,
+                     const std::string& path, bool ext_charset, bool& metrics_clamped);
