@@ -1,0 +1,213 @@
+// Font files written by real runs, decoded field by field and compared with
+// what the font and the atlas hold; and the ways writing one can fail.
+#include "atlas/atlas.h"
+#include "atlas/character_measure.h"
+#include "tests/support/font_session.h"
+#include "tests/support/gkf_decode.h"
+#include "tests/support/run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FileCase {
+    int point_size;
+    int texture_size;
+    std::vector<std::string> switches;
+    int style;   // the style bits the switches stand for
+};
+
+void PrintTo(const FileCase& tested, std::ostream* stream)
+{
+    *stream << tested.point_size << ' ' << tested.texture_size;
+    for (const std::string& name : tested.switches) {
+        *stream << ' ' << name;
+    }
+}
+
+std::vector<std::string> arguments_of(const FileCase& tested)
+{
+    std::vector<std::string> arguments{std::to_string(tested.point_size),
+                                       std::to_string(tested.texture_size)};
+    arguments.insert(arguments.end(), tested.switches.begin(), tested.switches.end());
+    return arguments;
+}
+
+bool has_switch(const FileCase& tested, const std::string& name)
+{
+    return std::find(tested.switches.begin(), tested.switches.end(), name) != tested.switches.end();
+}
+
+class WrittenFiles : public testing::TestWithParam<FileCase> {};
+
+TEST_P(WrittenFiles, MatchTheFontAndTheAtlasByteForByte)
+{
+    const FileCase& tested = GetParam();
+    const bool extended = has_switch(tested, "-ext-charset");
+    const RunFolder run;
+    const ProcessResult result = run.run(arguments_of(tested));
+    ASSERT_EQ(result.exit_status, 0) << result.stdout_text;
+    ASSERT_EQ(result.stdout_text, "");
+
+    const std::vector<std::uint8_t> bytes = read_binary_file(run.gkf());
+    DecodedFontFile decoded;
+    ASSERT_EQ(decode_font_file(bytes, decoded), "");
+
+    const FontSession session(test_font(), tested.point_size, tested.style);
+    ASSERT_NE(session.font(), nullptr);
+    TTF_Font* font = session.font();
+    const std::vector<std::uint8_t> expected_header{
+        'G', 'K', 'F', ' ', static_cast<std::uint8_t>(extended ? 1 : 0), 1,
+        static_cast<std::uint8_t>(tested.point_size), static_cast<std::uint8_t>(tested.style),
+        static_cast<std::uint8_t>(TTF_FontHeight(font)), static_cast<std::uint8_t>(TTF_FontAscent(font)),
+        static_cast<std::uint8_t>(TTF_FontDescent(font)), static_cast<std::uint8_t>(TTF_FontLineSkip(font))};
+    EXPECT_EQ(decoded.header, expected_header);
+
+    const int last_code = extended ? 255 : 127;
+    ASSERT_EQ(decoded.widths.size(), static_cast<std::size_t>(last_code - 31));
+    for (int code = 32; code <= last_code; ++code) {
+        EXPECT_EQ(decoded.widths[static_cast<std::size_t>(code - 32)],
+                  measure_character(font, code).width)
+            << "width of code " << code;
+    }
+
+    EXPECT_EQ(decoded.texture_size, static_cast<std::uint32_t>(tested.texture_size));
+    EXPECT_EQ(bytes.size(), (extended ? 244u : 116u) + decoded.data_length);
+
+    const SurfaceHandle atlas =
+        render_atlas(font, tested.texture_size, has_switch(tested, "-solid"), extended);
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(decoded.pixels.size(), static_cast<std::size_t>(atlas->w * atlas->h));
+    for (int y = 0; y < atlas->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(atlas->pixels) + y * atlas->pitch;
+        for (int x = 0; x < atlas->w; ++x) {
+            ASSERT_EQ(decoded.pixels[static_cast<std::size_t>(y * atlas->w + x)], row[3 * x])
+                << "pixel " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontFile, WrittenFiles,
+    testing::Values(FileCase{12, 256, {}, 0},
+                    FileCase{12, 128, {"-solid"}, 0},
+                    FileCase{12, 256, {"-b", "-i"}, 3},
+                    FileCase{20, 512, {"-u", "-ext-charset"}, 4},
+                    FileCase{30, 1024, {"-b", "-i", "-u", "-solid", "-ext-charset"}, 7},
+                    FileCase{150, 2048, {"-ext-charset"}, 0}));
+
+TEST(FontFile, GridAndImageNeverChangeIt)
+{
+    const RunFolder plain;
+    ASSERT_EQ(plain.run({"14", "256"}).exit_status, 0);
+    const std::vector<std::uint8_t> expected = read_binary_file(plain.gkf());
+    ASSERT_FALSE(expected.empty());
+    for (const std::vector<std::string>& switches :
+         {std::vector<std::string>{"-grid"}, {"-bmp"}, {"-bmp", "-grid"}}) {
+        const RunFolder run;
+        std::vector<std::string> arguments{"14", "256"};
+        arguments.insert(arguments.end(), switches.begin(), switches.end());
+        ASSERT_EQ(run.run(arguments).exit_status, 0);
+        EXPECT_EQ(read_binary_file(run.gkf()), expected) << switches.back();
+    }
+}
+
+TEST(FontFile, SolidChangesOnlyTheRuns)
+{
+    const RunFolder blended;
+    const RunFolder solid;
+    ASSERT_EQ(blended.run({"12", "256"}).exit_status, 0);
+    ASSERT_EQ(solid.run({"12", "256", "-solid"}).exit_status, 0);
+    const std::vector<std::uint8_t> first = read_binary_file(blended.gkf());
+    const std::vector<std::uint8_t> second = read_binary_file(solid.gkf());
+    ASSERT_GE(first.size(), 116u);
+    ASSERT_GE(second.size(), 116u);
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + 112, second.begin()));
+    EXPECT_NE(first, second);
+}
+
+TEST(FontFile, ReplacesALongerFileWhole)
+{
+    const RunFolder run;
+    {
+        FILE* old = std::fopen(run.gkf().c_str(), "wb");
+        ASSERT_NE(old, nullptr);
+        const std::string filler(1 << 20, 'x');
+        std::fwrite(filler.data(), 1, filler.size(), old);
+        std::fclose(old);
+    }
+    ASSERT_EQ(run.run({"12", "128"}).exit_status, 0);
+    DecodedFontFile decoded;
+    EXPECT_EQ(decode_font_file(read_binary_file(run.gkf()), decoded), "");
+}
+
+// Each unwritable .gkf path: the line, no incomplete file, the image still
+// written, status 1.
+TEST(FontFile, UnwritablePathsAreReportedAndTheImageStillWritten)
+{
+    struct BlockedCase {
+        const char* name;
+        void (*block)(const std::string& gkf_path, const RunFolder& run);
+    };
+    const BlockedCase cases[] = {
+        {"directory", [](const std::string& path, const RunFolder&) { mkdir(path.c_str(), 0755); }},
+        {"full device", [](const std::string& path, const RunFolder&) { symlink("/dev/full", path.c_str()); }},
+        {"dangling link", [](const std::string& path, const RunFolder& run) {
+             symlink(run.file("missing/font.gkf").c_str(), path.c_str());
+         }},
+    };
+    for (const BlockedCase& blocked : cases) {
+        const RunFolder run;
+        blocked.block(run.gkf(), run);
+        const ProcessResult result = run.run({"12", "256", "-bmp", "-grid"});
+        EXPECT_EQ(result.stdout_text, "Error saving .gkf file\n") << blocked.name;
+        EXPECT_EQ(result.exit_status, 1) << blocked.name;
+        struct stat status {};
+        ASSERT_EQ(lstat(run.gkf().c_str(), &status), 0) << blocked.name;
+        EXPECT_FALSE(S_ISREG(status.st_mode)) << blocked.name;
+        EXPECT_TRUE(file_exists(run.bmp())) << blocked.name;
+    }
+}
+
+TEST(FontFile, BothOutputsFailingReportTheFontFileFirst)
+{
+    const RunFolder run;
+    ASSERT_EQ(mkdir(run.gkf().c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(run.bmp().c_str(), 0755), 0);
+    const ProcessResult result = run.run({"12", "256", "-bmp"});
+    EXPECT_EQ(result.stdout_text, "Error saving .gkf file\nError saving .bmp file\n");
+    EXPECT_EQ(result.exit_status, 1);
+}
+
+// At 150 points, bold italic DejaVu Sans has characters wider than 255
+// pixels: they are stored as 255, never wrapped, with one warning line.
+TEST(FontFile, WidthsBeyondAByteAreClampedWithAWarning)
+{
+    const RunFolder run;
+    const ProcessResult result = run.run({"150", "2048", "-ext-charset", "-b", "-i"});
+    EXPECT_EQ(result.stdout_text, "Warning: some metrics exceed 255 pixels and were clamped\n");
+    EXPECT_EQ(result.exit_status, 0);
+
+    DecodedFontFile decoded;
+    ASSERT_EQ(decode_font_file(read_binary_file(run.gkf()), decoded), "");
+    const FontSession session(test_font(), 150, TTF_STYLE_BOLD | TTF_STYLE_ITALIC);
+    ASSERT_NE(session.font(), nullptr);
+    int clamped = 0;
+    for (int code = 32; code <= 255; ++code) {
+        const int width = measure_character(session.font(), code).width;
+        clamped += width > 255;
+        EXPECT_EQ(decoded.widths[static_cast<std::size_t>(code - 32)], std::min(width, 255))
+            << "width of code " << code;
+    }
+    EXPECT_GT(clamped, 0);
+    EXPECT_EQ(decoded.header[8], TTF_FontHeight(session.font()));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Small file helpers for tests, and the fonts they convert.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+std::string read_text_file(const std::string& path);
+std::vector<std::uint8_t> read_binary_file(const std::string& path);
+bool file_exists(const std::string& path);   // anything at the path, even a dangling link
+void copy_file_to(const std::string& from, const std::string& to);
+
+// A font of the DejaVu family shipped with Debian, by file name.
+std::string test_font(const std::string& file_name = "DejaVuSans.ttf");

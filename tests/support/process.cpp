@@ -1,0 +1,65 @@
+// Child processes with captured output.
+#include "tests/support/process.h"
+
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
+                          const ProcessOptions& options)
+{
+    const TempDir capture;
+    const std::string stdout_path = capture.path() + "/stdout";
+    const std::string stderr_path = capture.path() + "/stderr";
+
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int input = open("/dev/null", O_RDONLY);
+        const int output = open(stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errors = open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (input < 0 || output < 0 || errors < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0 ||
+            dup2(errors, 2) < 0) {
+            _exit(126);
+        }
+        if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) {
+            _exit(126);
+        }
+        if (options.unset_term) {
+            unsetenv("TERM");
+        }
+        if (options.address_space_limit > 0) {
+            const rlim_t limit = static_cast<rlim_t>(options.address_space_limit);
+            const struct rlimit bounds {limit, limit};
+            setrlimit(RLIMIT_AS, &bounds);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+
+    ProcessResult result;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        result.exit_status = WEXITSTATUS(status);
+    }
+    result.stdout_text = read_text_file(stdout_path);
+    result.stderr_text = read_text_file(stderr_path);
+    return result;
+}
+
+ProcessResult run_glyphkiln(const std::vector<std::string>& arguments, const ProcessOptions& options)
+{
+    return run_process(GLYPHKILN_BINARY, arguments, options);
+}
