@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds glyphkiln and converts DejaVu Sans at 12
+# points into a 256-pixel texture, with the BMP image and its grid, in demo/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh
+cmake -S . -B build -DGLYPHKILN_BUILD_TESTS=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target glyphkiln >/dev/null
+
+mkdir -p demo
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf demo/
+build/glyphkiln demo/DejaVuSans.ttf 12 256 -bmp -grid
+echo "Wrote demo/DejaVuSans.gkf (the font file) and demo/DejaVuSans.bmp (the atlas with its grid)."

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building glyphkiln, its default run and
+# its tests need. Installs only what is missing, so it is quick when all is
+# present. Runs apt as root directly, or through sudo otherwise.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config      # toolchain
+  libsdl1.2-dev libsdl-ttf2.0-dev  # SDL 1.2 and SDL_ttf 2.0
+  libgtest-dev googletest        # GoogleTest
+  fonts-dejavu-core              # the default font, and the fonts the tests convert
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ "${#missing[@]}" -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq || echo "apt-get update failed; trying the package lists at hand"
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
