@@ -3,6 +3,7 @@
 #include "tests/support/files.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/usage_text.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +49,7 @@ TEST_P(CommandLines, PrintExactlyTheirLinesAndExitWithTheirStatus)
 INSTANTIATE_TEST_SUITE_P(
     Glyphkiln, CommandLines,
     testing::Values(
-        RunCase{{},
-                "Usage: glyphkiln <font.ttf> <ptsize> <texture_size> [options]\n"
-                "Example: glyphkiln verdana.ttf 12 256\n"
-                "Available options:\n"
-                " -i            Render italic text\n"
-                " -u            Render underlined text\n"
-                " -b            Render bold text\n"
-                " -solid        Render text without antialiasing\n"
-                " -grid         Draw a grid in the .bmp file\n"
-                " -bmp          Create a .bmp file\n"
-                " -ext-charset  Also ouput extended ASCII characters\n",
-                1},
+        RunCase{{}, expected_usage_text, 1},
         RunCase{{"font.ttf", "4294967308", "256"}, "point size must be within 1 and 150\n", 1},
         RunCase{{"font.ttf", "12", "4096", "-bmp"}, "wrong parameter: texture size\n", 1},
         RunCase{{"font.ttf", "12", "300", "-bmp"}, "texture size is not a power of two\n", 1},
@@ -73,11 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Glyphkiln, NotAFontIsRefusedWithoutOutput)
 {
     const TempDir folder;
-    std::string text(4096, 'x');
-    FILE* stream = std::fopen(folder.file("notafont.ttf").c_str(), "wb");
-    ASSERT_NE(stream, nullptr);
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fclose(stream);
+    ASSERT_TRUE(write_filler_file(folder.file("notafont.ttf"), 4096));
 
     const ProcessResult result = run_glyphkiln({"notafont.ttf", "12", "256", "-bmp"}, {folder.path()});
     EXPECT_EQ(result.stdout_text, "Error loading font\n");

@@ -2,13 +2,13 @@
 #include "atlas/atlas.h"
 #include "atlas/grid.h"
 #include "tests/support/font_session.h"
+#include "tests/support/blocked_paths.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/surface_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -80,26 +80,14 @@ INSTANTIATE_TEST_SUITE_P(Image, SavedImages,
 
 TEST(Image, UnwritablePathsAreReportedRemovedAndFail)
 {
-    struct BlockedCase {
-        const char* name;
-        void (*block)(const std::string& bmp_path, const RunFolder& run);
-    };
-    const BlockedCase cases[] = {
-        {"directory", [](const std::string& path, const RunFolder&) { mkdir(path.c_str(), 0755); }},
-        {"full device", [](const std::string& path, const RunFolder&) { symlink("/dev/full", path.c_str()); }},
-        {"dangling link", [](const std::string& path, const RunFolder& run) {
-             symlink(run.file("missing/font.bmp").c_str(), path.c_str());
-         }},
-    };
-    for (const BlockedCase& blocked : cases) {
+    for (const PathBlocker& blocked : output_path_blockers()) {
         const RunFolder run;
-        blocked.block(run.bmp(), run);
+        blocked.block(run.bmp());
         const ProcessResult result = run.run({"12", "256", "-bmp", "-grid"});
         EXPECT_EQ(result.stdout_text, "Error saving .bmp file\n") << blocked.name;
         EXPECT_EQ(result.exit_status, 1) << blocked.name;
-        struct stat status {};
-        ASSERT_EQ(lstat(run.bmp().c_str(), &status), 0) << blocked.name;
-        EXPECT_FALSE(S_ISREG(status.st_mode)) << blocked.name;
+        EXPECT_TRUE(file_exists(run.bmp())) << blocked.name;
+        EXPECT_FALSE(regular_file_at(run.bmp())) << blocked.name;
         EXPECT_TRUE(file_exists(run.gkf())) << blocked.name;
     }
 }
@@ -107,13 +95,7 @@ TEST(Image, UnwritablePathsAreReportedRemovedAndFail)
 TEST(Image, ReplacesALongerFileWhole)
 {
     const RunFolder run;
-    {
-        FILE* old = std::fopen(run.bmp().c_str(), "wb");
-        ASSERT_NE(old, nullptr);
-        const std::string filler(1 << 20, 'x');
-        std::fwrite(filler.data(), 1, filler.size(), old);
-        std::fclose(old);
-    }
+    ASSERT_TRUE(write_filler_file(run.bmp(), 1 << 20));
     ASSERT_EQ(run.run({"12", "128", "-bmp"}).exit_status, 0);
     struct stat status {};
     ASSERT_EQ(stat(run.bmp().c_str(), &status), 0);

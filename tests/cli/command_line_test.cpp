@@ -1,5 +1,6 @@
 // parse_command_line: what it accepts, what it refuses, and the exact lines it prints.
 #include "cli/command_line.h"
+#include "tests/support/usage_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,7 @@
 
 namespace {
 
-const char* const usage_text =
-    "Usage: glyphkiln <font.ttf> <ptsize> <texture_size> [options]\n"
-    "Example: glyphkiln verdana.ttf 12 256\n"
-    "Available options:\n"
-    " -i            Render italic text\n"
-    " -u            Render underlined text\n"
-    " -b            Render bold text\n"
-    " -solid        Render text without antialiasing\n"
-    " -grid         Draw a grid in the .bmp file\n"
-    " -bmp          Create a .bmp file\n"
-    " -ext-charset  Also ouput extended ASCII characters\n";
+const char* const usage_text = expected_usage_text;
 
 struct Parsed {
     bool accepted;

@@ -4,12 +4,12 @@
 #include "atlas/character_measure.h"
 #include "tests/support/font_session.h"
 #include "tests/support/gkf_decode.h"
+#include "tests/support/blocked_paths.h"
 #include "tests/support/run_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -136,13 +136,7 @@ TEST(FontFile, SolidChangesOnlyTheRuns)
 TEST(FontFile, ReplacesALongerFileWhole)
 {
     const RunFolder run;
-    {
-        FILE* old = std::fopen(run.gkf().c_str(), "wb");
-        ASSERT_NE(old, nullptr);
-        const std::string filler(1 << 20, 'x');
-        std::fwrite(filler.data(), 1, filler.size(), old);
-        std::fclose(old);
-    }
+    ASSERT_TRUE(write_filler_file(run.gkf(), 1 << 20));
     ASSERT_EQ(run.run({"12", "128"}).exit_status, 0);
     DecodedFontFile decoded;
     EXPECT_EQ(decode_font_file(read_binary_file(run.gkf()), decoded), "");
@@ -152,26 +146,14 @@ TEST(FontFile, ReplacesALongerFileWhole)
 // written, status 1.
 TEST(FontFile, UnwritablePathsAreReportedAndTheImageStillWritten)
 {
-    struct BlockedCase {
-        const char* name;
-        void (*block)(const std::string& gkf_path, const RunFolder& run);
-    };
-    const BlockedCase cases[] = {
-        {"directory", [](const std::string& path, const RunFolder&) { mkdir(path.c_str(), 0755); }},
-        {"full device", [](const std::string& path, const RunFolder&) { symlink("/dev/full", path.c_str()); }},
-        {"dangling link", [](const std::string& path, const RunFolder& run) {
-             symlink(run.file("missing/font.gkf").c_str(), path.c_str());
-         }},
-    };
-    for (const BlockedCase& blocked : cases) {
+    for (const PathBlocker& blocked : output_path_blockers()) {
         const RunFolder run;
-        blocked.block(run.gkf(), run);
+        blocked.block(run.gkf());
         const ProcessResult result = run.run({"12", "256", "-bmp", "-grid"});
         EXPECT_EQ(result.stdout_text, "Error saving .gkf file\n") << blocked.name;
         EXPECT_EQ(result.exit_status, 1) << blocked.name;
-        struct stat status {};
-        ASSERT_EQ(lstat(run.gkf().c_str(), &status), 0) << blocked.name;
-        EXPECT_FALSE(S_ISREG(status.st_mode)) << blocked.name;
+        EXPECT_TRUE(file_exists(run.gkf())) << blocked.name;
+        EXPECT_FALSE(regular_file_at(run.gkf())) << blocked.name;
         EXPECT_TRUE(file_exists(run.bmp())) << blocked.name;
     }
 }

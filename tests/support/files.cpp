@@ -31,6 +31,14 @@ void copy_file_to(const std::string& from, const std::string& to)
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
 
+bool write_filler_file(const std::string& path, std::size_t size)
+{
+    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
+    const std::string filler(size, 'x');
+    stream.write(filler.data(), static_cast<std::streamsize>(filler.size()));
+    return static_cast<bool>(stream);
+}
+
 std::string test_font(const std::string& file_name)
 {
     return std::string(GLYPHKILN_TEST_FONT_DIR) + "/" + file_name;

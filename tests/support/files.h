@@ -9,6 +9,8 @@ std::string read_text_file(const std::string& path);
 std::vector<std::uint8_t> read_binary_file(const std::string& path);
 bool file_exists(const std::string& path);   // anything at the path, even a dangling link
 void copy_file_to(const std::string& from, const std::string& to);
+// Writes `size` bytes of filler to `path`, replacing what was there.
+bool write_filler_file(const std::string& path, std::size_t size);
 
 // A font of the DejaVu family shipped with Debian, by file name.
 std::string test_font(const std::string& file_name = "DejaVuSans.ttf");
