@@ -71,7 +71,7 @@ bool expand_runs(const std::uint8_t* runs, std::size_t length, std::size_t runs_
         filled += count;
     }
     if (filled != expected) {
-        error = "pixel runs" + at(runs_offset) + " expand to " + std::to_string(filled) +
+        error = "run data" + at(runs_offset) + " expands to " + std::to_string(filled) +
                 " pixels, the texture has " + std::to_string(expected);
         return false;
     }
@@ -177,11 +177,11 @@ bool read_font_file(const std::uint8_t* bytes, std::size_t size, FontFileContent
     const std::size_t runs_offset = pixel_runs_offset(set);
     const std::size_t end = runs_offset + data_length;
     if (size < end) {
-        return cut_short("pixel runs", runs_offset, end, size, error);
+        return cut_short("run data", runs_offset, end, size, error);
     }
     if (size > end) {
         error = "unexpected bytes" + at(end) + ", after the " + std::to_string(data_length) +
-                " bytes of pixel runs";
+                " bytes of run data";
         return false;
     }
 

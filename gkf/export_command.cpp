@@ -9,6 +9,8 @@
 #include "fontfile/output_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -30,7 +32,7 @@ bool write_text_file(const std::string& path, const std::string& text, std::stri
 {
     OutputFile file;
     if (!file.open(path)) {
-        error = "cannot create " + path;
+        error = "cannot create " + path + ": " + std::strerror(errno);
         return false;
     }
     file.write(text.data(), text.size());
