@@ -5,9 +5,11 @@
 
 #include "atlas/atlas.h"
 #include "atlas/character_measure.h"
+#include "tests/support/conversion_case.h"
 #include "tests/support/font_session.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/sample_font_file.h"
+#include "tests/support/surface_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -22,38 +24,14 @@ namespace {
 
 // ---- Round trip on real fonts ----
 
-struct RoundTripCase {
-    const char* font_name;
-    int point_size;
-    int texture_size;
-    std::vector<std::string> switches;
-    int style;   // the style bits the switches stand for
-};
-
-void PrintTo(const RoundTripCase& tested, std::ostream* stream)
-{
-    *stream << tested.font_name << ' ' << tested.point_size << ' ' << tested.texture_size;
-    for (const std::string& name : tested.switches) {
-        *stream << ' ' << name;
-    }
-}
-
-bool has_switch(const RoundTripCase& tested, const std::string& name)
-{
-    return std::find(tested.switches.begin(), tested.switches.end(), name) != tested.switches.end();
-}
-
-class ReaderRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+class ReaderRoundTrip : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ReaderRoundTrip, ReadsBackTheFontAndTheAtlas)
 {
-    const RoundTripCase& tested = GetParam();
+    const ConversionCase& tested = GetParam();
     const bool extended = has_switch(tested, "-ext-charset");
     const RunFolder run(tested.font_name);
-    std::vector<std::string> arguments{std::to_string(tested.point_size),
-                                       std::to_string(tested.texture_size)};
-    arguments.insert(arguments.end(), tested.switches.begin(), tested.switches.end());
-    ASSERT_EQ(run.run(arguments).exit_status, 0);
+    ASSERT_EQ(run.run(arguments_of(tested)).exit_status, 0);
 
     FontFileContents font;
     std::string error;
@@ -77,14 +55,7 @@ TEST_P(ReaderRoundTrip, ReadsBackTheFontAndTheAtlas)
     const SurfaceHandle atlas =
         render_atlas(ttf, tested.texture_size, has_switch(tested, "-solid"), extended);
     ASSERT_TRUE(atlas);
-    ASSERT_EQ(font.pixels.size(), static_cast<std::size_t>(atlas->w * atlas->h));
-    for (int y = 0; y < atlas->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(atlas->pixels) + y * atlas->pitch;
-        for (int x = 0; x < atlas->w; ++x) {
-            ASSERT_EQ(font.pixels[static_cast<std::size_t>(y * atlas->w + x)], row[3 * x])
-                << "pixel " << x << ", " << y;
-        }
-    }
+    EXPECT_TRUE(plane_is_atlas_red(font.pixels, atlas.get()));
 
     // Every glyph's placement is the renderer's destination, clipped to the texture.
     for (int code = font.first_code; code <= font.last_code; ++code) {
@@ -107,11 +78,11 @@ TEST_P(ReaderRoundTrip, ReadsBackTheFontAndTheAtlas)
 
 INSTANTIATE_TEST_SUITE_P(
     FontFileReader, ReaderRoundTrip,
-    testing::Values(RoundTripCase{"DejaVuSans.ttf", 12, 256, {}, 0},
-                    RoundTripCase{"DejaVuSerif.ttf", 9, 128, {"-solid", "-i"}, 2},
-                    RoundTripCase{"DejaVuSansMono.ttf", 20, 512, {"-b", "-u", "-ext-charset"}, 5},
-                    RoundTripCase{"DejaVuSerif-Bold.ttf", 40, 1024, {"-ext-charset"}, 0},
-                    RoundTripCase{"DejaVuSans.ttf", 100, 2048, {"-solid", "-ext-charset"}, 0}));
+    testing::Values(ConversionCase{12, 256, {}, 0},
+                    ConversionCase{9, 128, {"-solid", "-i"}, 2, "DejaVuSerif.ttf"},
+                    ConversionCase{20, 512, {"-b", "-u", "-ext-charset"}, 5, "DejaVuSansMono.ttf"},
+                    ConversionCase{40, 1024, {"-ext-charset"}, 0, "DejaVuSerif-Bold.ttf"},
+                    ConversionCase{100, 2048, {"-solid", "-ext-charset"}, 0}));
 
 // ---- Corrupt files ----
 

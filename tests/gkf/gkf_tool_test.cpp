@@ -18,6 +18,16 @@ namespace {
 
 const std::string try_help = "Try 'gkf --help' for more information.\n";
 
+// Converts the test font with glyphkiln's `arguments` in `run`, and reads
+// the font file back.
+void convert_and_read(const RunFolder& run, const std::vector<std::string>& arguments,
+                      FontFileContents& font)
+{
+    ASSERT_EQ(run.run(arguments).exit_status, 0);
+    std::string error;
+    ASSERT_TRUE(read_font_file(run.gkf(), font, error)) << error;
+}
+
 struct GkfCase {
     std::vector<std::string> arguments;
     int exit_status;
@@ -138,16 +148,13 @@ TEST(Gkf, InfoDescribesTheHeaderAndTheWidthTable)
 TEST(Gkf, InfoJsonHasTheHeaderAndEveryCharactersPlacement)
 {
     const RunFolder run;
-    ASSERT_EQ(run.run({"12", "256", "-b", "-i", "-ext-charset"}).exit_status, 0);
+    FontFileContents font;
+    ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"12", "256", "-b", "-i", "-ext-charset"}, font));
     const ProcessResult result = run_gkf({"info", "--json", run.gkf()});
     ASSERT_EQ(result.exit_status, 0);
     const std::string& json = result.stdout_text;
     EXPECT_NE(json.find("\"character_set\": \"extended\",\n"), std::string::npos);
     EXPECT_NE(json.find("\"style\": 3,\n  \"style_names\": \"bold italic\",\n"), std::string::npos);
-
-    FontFileContents font;
-    std::string error;
-    ASSERT_TRUE(read_font_file(run.gkf(), font, error)) << error;
     std::size_t entries = 0;
     for (std::size_t at = json.find("{\"code\": "); at != std::string::npos;
          at = json.find("{\"code\": ", at + 1)) {
@@ -168,14 +175,11 @@ TEST(Gkf, InfoJsonHasTheHeaderAndEveryCharactersPlacement)
 TEST(Gkf, TextureIsTheDecodedPlaneInGrey)
 {
     const RunFolder run;
-    ASSERT_EQ(run.run({"16", "512", "-ext-charset"}).exit_status, 0);
+    FontFileContents font;
+    ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"16", "512", "-ext-charset"}, font));
     const ProcessResult result = run_gkf({"texture", run.gkf(), run.file("texture.png")});
     ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
     EXPECT_EQ(result.stdout_text + result.stderr_text, "");
-
-    FontFileContents font;
-    std::string error;
-    ASSERT_TRUE(read_font_file(run.gkf(), font, error)) << error;
     DecodedPng image;
     ASSERT_TRUE(read_png(run.file("texture.png"), 1, image));
     EXPECT_FALSE(image.file_has_alpha);
@@ -187,15 +191,12 @@ TEST(Gkf, TextureIsTheDecodedPlaneInGrey)
 TEST(Gkf, ExportWritesTheDescriptorAndAWhitePageWithTheTextureAsAlpha)
 {
     const RunFolder run;
-    ASSERT_EQ(run.run({"12", "256", "-b"}).exit_status, 0);
+    FontFileContents font;
+    ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"12", "256", "-b"}, font));
     ASSERT_EQ(mkdir(run.file("out").c_str(), 0755), 0);
     const ProcessResult result = run_gkf({"export", run.gkf(), run.file("out/font.fnt")});
     ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
     EXPECT_EQ(result.stdout_text + result.stderr_text, "");
-
-    FontFileContents font;
-    std::string error;
-    ASSERT_TRUE(read_font_file(run.gkf(), font, error)) << error;
     DecodedPng page;
     ASSERT_TRUE(read_png(run.file("out/font.png"), 4, page));
     EXPECT_TRUE(page.file_has_alpha);
