@@ -44,7 +44,8 @@ struct FontFileContents {
 // texture size that is not a power of two from 128 to 2048, an odd data
 // length or one above twice the pixel count, run data shorter than the data
 // length or bytes after it, a run of count 0, runs that expand to more or
-// fewer grey levels than the texture has. `font` is then unspecified.
+// fewer grey levels than the texture has. What `font` then holds is not to
+// be relied on.
 //
 // Reads no byte outside the `size` given and allocates nothing before the
 // header, texture size and data length have been checked and the file's

@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                     try_help},
         GkfCase{{"export", "sample.gkf", "page.png"}, 2, "",
                 "gkf: export: the descriptor cannot be named like its page, page.png\n" + try_help},
+        GkfCase{{"render", "sample.gkf", std::string(5000, '\n'), "out.png"}, 2, "",
+                "gkf: render: the text would make an image of 1 x 80015 pixels, too large\n" +
+                    try_help},
         GkfCase{{"info", "missing.gkf"}, 1, "",
                 "gkf: missing.gkf: cannot open the file: No such file or directory\n"},
         GkfCase{{"render", "missing.gkf", "text", "out.png"}, 1, "",
