@@ -32,6 +32,11 @@ constexpr std::uint8_t font_file_constant = 1;
 constexpr std::size_t font_file_header_size = 12;
 constexpr std::size_t width_table_offset = font_file_header_size;
 
+// The style byte's bits, as SDL_ttf numbers its styles.
+constexpr std::uint8_t font_style_bold = 1;
+constexpr std::uint8_t font_style_italic = 2;
+constexpr std::uint8_t font_style_underline = 4;
+
 // The twelve bytes at the start of the file, as stored.
 struct FontFileHeader {
     std::array<std::uint8_t, 4> magic = font_file_magic;

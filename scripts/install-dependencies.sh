@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building glyphkiln, its default run and
-# its tests need. Installs only what is missing, so it is quick when all is
-# present. Runs apt as root directly, or through sudo otherwise.
+# Installs every Debian package that building glyphkiln and gkf, their default
+# run and their tests need. Installs only what is missing, so it is quick when
+# all is present. Runs apt as root directly, or through sudo otherwise.
 set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config      # toolchain
   libsdl1.2-dev libsdl-ttf2.0-dev  # SDL 1.2 and SDL_ttf 2.0
+  libpng-dev                     # PNG images written by gkf
   libgtest-dev googletest        # GoogleTest
+  clang libclang-rt-14-dev       # the font file reader's fuzzer (libFuzzer, AddressSanitizer)
   fonts-dejavu-core              # the default font, and the fonts the tests convert
 )
+# Node.js runs the export's third-party clients in the tests; a node already
+# on the machine (with its own npm) is used as it is.
+command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do

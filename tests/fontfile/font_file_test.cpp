@@ -2,10 +2,12 @@
 // what the font and the atlas hold; and the ways writing one can fail.
 #include "atlas/atlas.h"
 #include "atlas/character_measure.h"
+#include "tests/support/conversion_case.h"
 #include "tests/support/font_session.h"
 #include "tests/support/gkf_decode.h"
 #include "tests/support/blocked_paths.h"
 #include "tests/support/run_folder.h"
+#include "tests/support/surface_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -17,39 +19,11 @@
 
 namespace {
 
-struct FileCase {
-    int point_size;
-    int texture_size;
-    std::vector<std::string> switches;
-    int style;   // the style bits the switches stand for
-};
-
-void PrintTo(const FileCase& tested, std::ostream* stream)
-{
-    *stream << tested.point_size << ' ' << tested.texture_size;
-    for (const std::string& name : tested.switches) {
-        *stream << ' ' << name;
-    }
-}
-
-std::vector<std::string> arguments_of(const FileCase& tested)
-{
-    std::vector<std::string> arguments{std::to_string(tested.point_size),
-                                       std::to_string(tested.texture_size)};
-    arguments.insert(arguments.end(), tested.switches.begin(), tested.switches.end());
-    return arguments;
-}
-
-bool has_switch(const FileCase& tested, const std::string& name)
-{
-    return std::find(tested.switches.begin(), tested.switches.end(), name) != tested.switches.end();
-}
-
-class WrittenFiles : public testing::TestWithParam<FileCase> {};
+class WrittenFiles : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(WrittenFiles, MatchTheFontAndTheAtlasByteForByte)
 {
-    const FileCase& tested = GetParam();
+    const ConversionCase& tested = GetParam();
     const bool extended = has_switch(tested, "-ext-charset");
     const RunFolder run;
     const ProcessResult result = run.run(arguments_of(tested));
@@ -84,24 +58,17 @@ TEST_P(WrittenFiles, MatchTheFontAndTheAtlasByteForByte)
     const SurfaceHandle atlas =
         render_atlas(font, tested.texture_size, has_switch(tested, "-solid"), extended);
     ASSERT_TRUE(atlas);
-    ASSERT_EQ(decoded.pixels.size(), static_cast<std::size_t>(atlas->w * atlas->h));
-    for (int y = 0; y < atlas->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(atlas->pixels) + y * atlas->pitch;
-        for (int x = 0; x < atlas->w; ++x) {
-            ASSERT_EQ(decoded.pixels[static_cast<std::size_t>(y * atlas->w + x)], row[3 * x])
-                << "pixel " << x << ", " << y;
-        }
-    }
+    EXPECT_TRUE(plane_is_atlas_red(decoded.pixels, atlas.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FontFile, WrittenFiles,
-    testing::Values(FileCase{12, 256, {}, 0},
-                    FileCase{12, 128, {"-solid"}, 0},
-                    FileCase{12, 256, {"-b", "-i"}, 3},
-                    FileCase{20, 512, {"-u", "-ext-charset"}, 4},
-                    FileCase{30, 1024, {"-b", "-i", "-u", "-solid", "-ext-charset"}, 7},
-                    FileCase{150, 2048, {"-ext-charset"}, 0}));
+    testing::Values(ConversionCase{12, 256, {}, 0},
+                    ConversionCase{12, 128, {"-solid"}, 0},
+                    ConversionCase{12, 256, {"-b", "-i"}, 3},
+                    ConversionCase{20, 512, {"-u", "-ext-charset"}, 4},
+                    ConversionCase{30, 1024, {"-b", "-i", "-u", "-solid", "-ext-charset"}, 7},
+                    ConversionCase{150, 2048, {"-ext-charset"}, 0}));
 
 TEST(FontFile, GridAndImageNeverChangeIt)
 {

@@ -63,3 +63,8 @@ ProcessResult run_glyphkiln(const std::vector<std::string>& arguments, const Pro
 {
     return run_process(GLYPHKILN_BINARY, arguments, options);
 }
+
+ProcessResult run_gkf(const std::vector<std::string>& arguments, const ProcessOptions& options)
+{
+    return run_process(GKF_BINARY, arguments, options);
+}

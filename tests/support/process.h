@@ -1,4 +1,4 @@
-// Running the built glyphkiln binary as a user would, for black-box tests.
+// Running the built glyphkiln and gkf binaries as a user would, for black-box tests.
 #pragma once
 
 #include <string>
@@ -24,3 +24,6 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
 // run_process on the glyphkiln binary of this build.
 ProcessResult run_glyphkiln(const std::vector<std::string>& arguments,
                             const ProcessOptions& options = {});
+
+// run_process on the gkf binary of this build.
+ProcessResult run_gkf(const std::vector<std::string>& arguments, const ProcessOptions& options = {});

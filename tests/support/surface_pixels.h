@@ -2,8 +2,11 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 struct Rgb {
     Uint8 r;
@@ -24,4 +27,24 @@ inline Rgb surface_rgb(const SDL_Surface* surface, int x, int y)
     Rgb colour{};
     SDL_GetRGB(value, surface->format, &colour.r, &colour.g, &colour.b);
     return colour;
+}
+
+// Whether `plane` holds the red channel of the whole 24-bit atlas, row by row
+// from the top: what a font file's runs must expand to.
+inline ::testing::AssertionResult plane_is_atlas_red(const std::vector<std::uint8_t>& plane,
+                                                     const SDL_Surface* atlas)
+{
+    if (plane.size() != static_cast<std::size_t>(atlas->w * atlas->h)) {
+        return ::testing::AssertionFailure() << plane.size() << " levels for a " << atlas->w
+                                             << " x " << atlas->h << " atlas";
+    }
+    for (int y = 0; y < atlas->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(atlas->pixels) + y * atlas->pitch;
+        for (int x = 0; x < atlas->w; ++x) {
+            if (plane[static_cast<std::size_t>(y * atlas->w + x)] != row[3 * x]) {
+                return ::testing::AssertionFailure() << "pixel " << x << ", " << y << " differs";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
 }

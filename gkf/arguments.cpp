@@ -1,0 +1,49 @@
+// Command argument splitting.
+#include "gkf/arguments.h"
+
+#include "gkf/tool_messages.h"
+
+#include <algorithm>
+
+bool split_arguments(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& allowed, CommandArguments& split,
+                     std::string& error)
+{
+    bool options_end = false;
+    for (const std::string& argument : arguments) {
+        if (options_end || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+            split.operands.push_back(argument);
+        } else if (argument == "--") {
+            options_end = true;
+        } else if (argument == "--help") {
+            split.help = true;
+        } else if (std::find(allowed.begin(), allowed.end(), argument) != allowed.end()) {
+            split.options.push_back(argument);
+        } else {
+            error = "unknown option '" + argument + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool has_option(const CommandArguments& split, const std::string& option)
+{
+    return std::find(split.options.begin(), split.options.end(), option) != split.options.end();
+}
+
+bool prepare_command(const std::string& name, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& allowed, CommandArguments& split, int& status)
+{
+    std::string error;
+    if (!split_arguments(arguments, allowed, split, error)) {
+        status = usage_error(name + ": " + error);
+        return false;
+    }
+    if (split.help) {
+        print_out(gkf_usage_text);
+        status = exit_success;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,92 @@
+// gkf export: a font file as a BMFont descriptor and its page image.
+#include "gkf/arguments.h"
+#include "gkf/bmfont_descriptor.h"
+#include "gkf/commands.h"
+#include "gkf/png_file.h"
+#include "gkf/tool_messages.h"
+
+#include "app/output_name.h"
+#include "fontfile/output_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+std::string last_component(const std::string& path)
+{
+    const std::string::size_type separator = path.rfind('/');
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+// The descriptor quotes the page's name and has no escapes.
+bool can_be_quoted(const std::string& name)
+{
+    return std::none_of(name.begin(), name.end(), [](char character) {
+        return character == '"' || static_cast<unsigned char>(character) < 0x20;
+    });
+}
+
+bool write_text_file(const std::string& path, const std::string& text, std::string& error)
+{
+    OutputFile file;
+    if (!file.open(path)) {
+        error = "cannot create " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    file.write(text.data(), text.size());
+    if (!file.finish()) {
+        error = "cannot write " + path + " whole";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int run_export(const std::vector<std::string>& arguments)
+{
+    CommandArguments split;
+    int status = exit_success;
+    if (!prepare_command("export", arguments, {"--json"}, split, status)) {
+        return status;
+    }
+    if (split.operands.size() != 2) {
+        return usage_error("export takes a file and a descriptor: gkf export [--json] FILE.gkf OUT.fnt");
+    }
+    const std::string& font_path = split.operands[0];
+    const std::string& descriptor_path = split.operands[1];
+    // The page goes beside the descriptor, under its name, and the descriptor
+    // names it relative to itself.
+    const std::string page_path = output_base_name(descriptor_path) + ".png";
+    const std::string page_file = last_component(page_path);
+    if (page_path == descriptor_path) {
+        return usage_error("export: the descriptor cannot be named like its page, " + page_path);
+    }
+    if (!can_be_quoted(page_file)) {
+        return usage_error("export: the page name " + page_file +
+                           " cannot hold double quotes or control characters");
+    }
+
+    FontFileContents font;
+    if (!load_font_file(font_path, font)) {
+        return exit_file_error;
+    }
+    const BmfontDescriptor descriptor =
+        bmfont_descriptor(font, output_base_name(last_component(font_path)), page_file);
+    const std::string text =
+        has_option(split, "--json") ? bmfont_json(descriptor) : bmfont_text(descriptor);
+
+    std::string error;
+    if (!write_png(page_path, font.texture_size, font.texture_height, font.pixels.data(),
+                   PngPixels::white_with_alpha, error)) {
+        return file_error(error);
+    }
+    if (!write_text_file(descriptor_path, text, error)) {
+        // A page without its descriptor is no export.
+        discard_incomplete_file(page_path);
+        return file_error(error);
+    }
+    return exit_success;
+}

@@ -1,0 +1,18 @@
+// Describing a decoded font file in words: the parts that info prints and
+// that other commands reuse.
+#pragma once
+
+#include "fontfile/font_file_reader.h"
+
+#include <string>
+
+// "basic" or "extended".
+std::string character_set_name(const FontFileContents& font);
+
+// The style bits as words, "bold italic underline" in that order, or
+// "normal" when none is set.
+std::string style_names(const FontFileContents& font);
+
+// The texture's pixel count divided by the run data's length, how many times
+// smaller the runs are than the plain grey levels.
+double compression_ratio(const FontFileContents& font);

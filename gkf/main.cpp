@@ -1,0 +1,43 @@
+// gkf: checks, inspects, views, renders and exports the .gkf font files that
+// glyphkiln writes. This file only picks the command.
+#include "gkf/commands.h"
+#include "gkf/tool_messages.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const std::vector<std::string>& arguments);
+};
+
+constexpr Command commands[] = {
+    {"check", run_check},   {"info", run_info},     {"texture", run_texture},
+    {"render", run_render}, {"export", run_export},
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        return usage_error("no command given");
+    }
+    const std::string name = argv[1];
+    if (name == "--help") {
+        print_out(gkf_usage_text);
+        return exit_success;
+    }
+    if (name == "--version") {
+        print_out("gkf " GLYPHKILN_VERSION "\n");
+        return exit_success;
+    }
+    for (const Command& command : commands) {
+        if (name == command.name) {
+            return command.run(std::vector<std::string>(argv + 2, argv + argc));
+        }
+    }
+    return usage_error("unknown command '" + name + "'");
+}

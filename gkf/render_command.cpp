@@ -1,0 +1,49 @@
+// gkf render: a text drawn from a font file alone, as an image.
+#include "gkf/arguments.h"
+#include "gkf/commands.h"
+#include "gkf/png_file.h"
+#include "gkf/text_codes.h"
+#include "gkf/text_layout.h"
+#include "gkf/tool_messages.h"
+
+#include <algorithm>
+
+namespace {
+
+// Beyond these the text is refused rather than drawn into an image few
+// programs could open.
+constexpr int largest_side = 65535;
+constexpr long long largest_area = 1LL << 26;
+
+}  // namespace
+
+int run_render(const std::vector<std::string>& arguments)
+{
+    CommandArguments split;
+    int status = exit_success;
+    if (!prepare_command("render", arguments, {}, split, status)) {
+        return status;
+    }
+    if (split.operands.size() != 3) {
+        return usage_error("render takes a file, a text and an image: gkf render FILE.gkf TEXT OUT.png");
+    }
+    FontFileContents font;
+    if (!load_font_file(split.operands[0], font)) {
+        return exit_file_error;
+    }
+    const TextLayout layout = lay_out_text(font, text_codes(split.operands[1]));
+    // A PNG image cannot be empty: a text with nothing to draw gives one black column.
+    const int width = std::max(layout.width, 1);
+    const int height = std::max(layout.height, 1);
+    if (width > largest_side || height > largest_side ||
+        static_cast<long long>(width) * height > largest_area) {
+        return usage_error("render: the text would make an image of " + std::to_string(width) +
+                           " x " + std::to_string(height) + " pixels, too large");
+    }
+    std::string error;
+    if (!write_png(split.operands[2], width, height, draw_text(font, layout, width, height).data(),
+                   PngPixels::grey, error)) {
+        return file_error(error);
+    }
+    return exit_success;
+}

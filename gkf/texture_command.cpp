@@ -1,0 +1,27 @@
+// gkf texture: the decoded texture of a font file as an image.
+#include "gkf/arguments.h"
+#include "gkf/commands.h"
+#include "gkf/png_file.h"
+#include "gkf/tool_messages.h"
+
+int run_texture(const std::vector<std::string>& arguments)
+{
+    CommandArguments split;
+    int status = exit_success;
+    if (!prepare_command("texture", arguments, {}, split, status)) {
+        return status;
+    }
+    if (split.operands.size() != 2) {
+        return usage_error("texture takes two files: gkf texture FILE.gkf OUT.png");
+    }
+    FontFileContents font;
+    if (!load_font_file(split.operands[0], font)) {
+        return exit_file_error;
+    }
+    std::string error;
+    if (!write_png(split.operands[1], font.texture_size, font.texture_height, font.pixels.data(),
+                   PngPixels::grey, error)) {
+        return file_error(error);
+    }
+    return exit_success;
+}

@@ -1,0 +1,55 @@
+// Messages, help text and font loading shared by every gkf command.
+#include "gkf/tool_messages.h"
+
+#include <cstdio>
+
+const char* const gkf_usage_text =
+    "Usage: gkf COMMAND [ARGUMENTS]\n"
+    "Check, inspect, view and render the .gkf bitmap fonts that glyphkiln writes.\n"
+    "\n"
+    "Commands:\n"
+    "  check FILE.gkf...                 validate each file, one line per file\n"
+    "  info [--json] FILE.gkf            the header, metrics and width table;\n"
+    "                                    with --json also each character's texture\n"
+    "                                    rectangle and advance, as JSON\n"
+    "  texture FILE.gkf OUT.png          the decoded texture as a greyscale image\n"
+    "  render FILE.gkf TEXT OUT.png      TEXT drawn with the font alone; a newline in\n"
+    "                                    TEXT starts a new line, characters outside\n"
+    "                                    the font's set are skipped\n"
+    "  export [--json] FILE.gkf OUT.fnt  a BMFont text descriptor (with --json, the\n"
+    "                                    same as JSON) and its page image, OUT.png\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success; 1 when a file cannot be read, is not a valid\n"
+    ".gkf file or cannot be written; 2 when the command line is wrong.\n";
+
+void print_out(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+int usage_error(const std::string& message)
+{
+    std::fprintf(stderr, "gkf: %s\nTry 'gkf --help' for more information.\n", message.c_str());
+    return exit_usage_error;
+}
+
+int file_error(const std::string& message)
+{
+    std::fprintf(stderr, "gkf: %s\n", message.c_str());
+    return exit_file_error;
+}
+
+bool load_font_file(const std::string& path, FontFileContents& font)
+{
+    std::string error;
+    if (read_font_file(path, font, error)) {
+        return true;
+    }
+    file_error(path + ": " + error);
+    return false;
+}

@@ -1,0 +1,141 @@
+// gkf render: text drawn from a real font's file lands glyph by glyph where
+// the advances put it; and how a command-line text becomes character codes.
+#include "gkf/text_codes.h"
+
+#include "fontfile/font_file_reader.h"
+#include "tests/support/png_read.h"
+#include "tests/support/run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TextCodes, ReadUtf8AndTakeOtherBytesAsLatin1)
+{
+    const struct {
+        std::string text;
+        std::vector<int> codes;
+    } cases[] = {
+        {"", {}},
+        {"Az 9~", {65, 122, 32, 57, 126}},
+        {"a\nb", {97, 10, 98}},
+        {"caf\xC3\xA9 \xC3\xBF", {99, 97, 102, 233, 32, 255}},          // UTF-8 é and ÿ
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", {0x20AC, 0x1F600}},             // three and four bytes
+        {"caf\xE9", {99, 97, 102, 233}},                                 // Latin-1 é
+        {"\xC3", {0xC3}},                                                // cut sequence
+        {"\xC3(", {0xC3, 40}},                                           // no continuation
+        {"\xC1\xA9", {0xC1, 0xA9}},                                      // overlong
+        {"\xA9\xFF", {0xA9, 0xFF}},                                      // stray bytes
+    };
+    for (const auto& tested : cases) {
+        EXPECT_EQ(text_codes(tested.text), tested.codes) << tested.text;
+    }
+}
+
+class RenderedText : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(run_.run({"14", "256", "-ext-charset"}).exit_status, 0);
+        std::string error;
+        ASSERT_TRUE(read_font_file(run_.gkf(), font_, error)) << error;
+    }
+
+    // Renders `text` with gkf and decodes the image.
+    DecodedPng render(const std::string& text)
+    {
+        const ProcessResult result = run_gkf({"render", run_.gkf(), text, run_.file("text.png")});
+        EXPECT_EQ(result.exit_status, 0) << result.stderr_text;
+        EXPECT_EQ(result.stdout_text + result.stderr_text, "");
+        DecodedPng image;
+        EXPECT_TRUE(read_png(run_.file("text.png"), 1, image));
+        return image;
+    }
+
+    int advance(int code) const { return font_.widths[static_cast<std::size_t>(code - 32)]; }
+
+    int line_width(const std::string& line) const
+    {
+        int width = 0;
+        for (const char code : line) {
+            width += advance(code);
+        }
+        return width;
+    }
+
+    // Whether the glyph of `code` is in `image` with its box at (left, top):
+    // its part of the texture, level for level, except in rows that the next
+    // line's boxes reach (when the line skip is below the height), where the
+    // brighter level is kept.
+    ::testing::AssertionResult glyph_at(const DecodedPng& image, int code, int left, int top) const
+    {
+        GlyphPlacement glyph;
+        if (!glyph_placement(font_, code, glyph)) {
+            return ::testing::AssertionFailure() << "no glyph for " << code;
+        }
+        for (int row = 0; row < glyph.height; ++row) {
+            for (int column = 0; column < glyph.width; ++column) {
+                const int x = left + glyph.offset_x + column;
+                const int y = top + glyph.offset_y + row;
+                const std::uint8_t expected = font_.pixels[static_cast<std::size_t>(
+                    (glyph.y + row) * font_.texture_size + glyph.x + column)];
+                if (x >= image.width || y >= image.height) {
+                    return ::testing::AssertionFailure() << "code " << code << " is cut off";
+                }
+                const std::uint8_t level = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+                const bool own_row = y < top + font_.line_skip;
+                if (own_row ? level != expected : level < expected) {
+                    return ::testing::AssertionFailure()
+                           << "code " << code << " differs at " << x << ", " << y;
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    RunFolder run_;
+    FontFileContents font_;
+};
+
+TEST_F(RenderedText, EachGlyphLandsWhereTheAdvancesBeforeItPutThePen)
+{
+    const std::string text = "Hello, World! {gkf}";
+    const DecodedPng image = render(text);
+    EXPECT_EQ(image.width, line_width(text));
+    EXPECT_EQ(image.height, font_.height);
+    EXPECT_GT(*std::max_element(image.pixels.begin(), image.pixels.end()), 200);
+
+    int pen = 0;
+    for (const char code : text) {
+        EXPECT_TRUE(glyph_at(image, code, pen, 0));
+        pen += advance(code);
+    }
+}
+
+TEST_F(RenderedText, NewlinesStartLinesOneLineSkipApartAndOtherCodesAreSkipped)
+{
+    // \x7F and é are in the extended set; \t and the euro sign are not.
+    const DecodedPng image = render("ab\t\nW\xE2\x82\xAC" "c\xC3\xA9\n\nj");
+    EXPECT_EQ(image.width, std::max(line_width("ab"), advance('W') + advance('c') + advance(233)));
+    EXPECT_EQ(image.height, 3 * font_.line_skip + font_.height);
+    EXPECT_TRUE(glyph_at(image, 'a', 0, 0));
+    EXPECT_TRUE(glyph_at(image, 'b', advance('a'), 0));
+    EXPECT_TRUE(glyph_at(image, 'W', 0, font_.line_skip));
+    EXPECT_TRUE(glyph_at(image, 'c', advance('W'), font_.line_skip));
+    EXPECT_TRUE(glyph_at(image, 233, advance('W') + advance('c'), font_.line_skip));
+    EXPECT_TRUE(glyph_at(image, 'j', 0, 3 * font_.line_skip));
+}
+
+TEST_F(RenderedText, NothingToDrawGivesOneBlackColumn)
+{
+    const DecodedPng image = render("\t");
+    EXPECT_EQ(image.width, 1);
+    EXPECT_EQ(image.height, font_.height);
+    EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), 0), font_.height);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// One glyphkiln conversion as a test parameter: a test font, the point and
+// texture sizes and the switches.
+#pragma once
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct ConversionCase {
+    int point_size;
+    int texture_size;
+    std::vector<std::string> switches;
+    int style;   // the style bits the switches stand for
+    std::string font_name = "DejaVuSans.ttf";
+};
+
+inline void PrintTo(const ConversionCase& tested, std::ostream* stream)
+{
+    *stream << tested.font_name << ' ' << tested.point_size << ' ' << tested.texture_size;
+    for (const std::string& name : tested.switches) {
+        *stream << ' ' << name;
+    }
+}
+
+// The arguments after the font file.
+inline std::vector<std::string> arguments_of(const ConversionCase& tested)
+{
+    std::vector<std::string> arguments{std::to_string(tested.point_size),
+                                       std::to_string(tested.texture_size)};
+    arguments.insert(arguments.end(), tested.switches.begin(), tested.switches.end());
+    return arguments;
+}
+
+inline bool has_switch(const ConversionCase& tested, const std::string& name)
+{
+    return std::find(tested.switches.begin(), tested.switches.end(), name) != tested.switches.end();
+}
