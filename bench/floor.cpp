@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     if (argc < 5) {
         return 2;
     }
-    const int point_size = std::atoi(argv[2]);
-    const int texture_size = std::atoi(argv[3]);
+    const int point_size = static_cast<int>(std::strtol(argv[2], nullptr, 10));
+    const int texture_size = static_cast<int>(std::strtol(argv[3], nullptr, 10));
     bool ext_charset = false;
     bool solid = false;
     for (int index = 5; index < argc; ++index) {

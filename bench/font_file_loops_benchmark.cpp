@@ -65,7 +65,8 @@ void read_pixel_plane_of_heavy_atlas(benchmark::State& state)
     }
     std::vector<std::uint8_t> plane(static_cast<std::size_t>(surface->w) *
                                     static_cast<std::size_t>(surface->h));
-    for (auto _ : state) {
+    // The loop variable only counts the iterations.
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         read_pixel_plane(surface, surface->h, plane.data());
         benchmark::DoNotOptimize(plane.data());
         benchmark::ClobberMemory();
@@ -83,7 +84,8 @@ void rle_encode_heavy_atlas(benchmark::State& state)
     const std::vector<std::uint8_t> plane = read_plane(surface);
     std::vector<std::uint8_t> runs(2 * plane.size());
     std::int32_t run_bytes = 0;
-    for (auto _ : state) {
+    // The loop variable only counts the iterations.
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         run_bytes = rle_encode(runs.data(), plane.data(), static_cast<std::int32_t>(plane.size()));
         benchmark::DoNotOptimize(run_bytes);
         benchmark::ClobberMemory();
