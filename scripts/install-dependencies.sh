@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building glyphkiln, its default run and
-# its tests need. Installs only what is missing, so it is quick when all is
-# present. Runs apt as root directly, or through sudo otherwise.
+# Installs every Debian package that building glyphkiln, its default run, its
+# tests and checks, and its benchmark need. Installs only what is missing, so
+# it is quick when all is present. Runs apt as root directly, or through sudo
+# otherwise. The sanitizers' runtimes come with g++.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,10 @@ packages=(
   libsdl1.2-dev libsdl-ttf2.0-dev  # SDL 1.2 and SDL_ttf 2.0
   libgtest-dev googletest        # GoogleTest
   fonts-dejavu-core              # the default font, and the fonts the tests convert
+  valgrind                       # the memcheck test; instruction counts in the benchmark
+  clang-tidy                     # static checks in scripts/test.sh
+  libbenchmark-dev               # Google Benchmark, for the micro-benchmarks
+  time                           # /usr/bin/time: peak memory in the benchmark
 )
 
 missing=()
