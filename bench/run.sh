@@ -41,10 +41,13 @@ instructions() {
   sed -n 's/.*Collected : \([0-9]*\).*/\1/p' callgrind.log
 }
 
-# One run timed by the shell's microsecond clock, its wall seconds appended to $1.
+# One run timed by the shell's microsecond clock, its wall seconds appended to
+# $1. Every run writes fresh files: freeing the blocks of the previous run's
+# files (when they are truncated) would time the filesystem instead.
 timed_run() {
   local times=$1
   shift
+  rm -f font.gkf font.bmp floor.bmp
   local start=$EPOCHREALTIME
   "$@" >/dev/null
   local end=$EPOCHREALTIME
