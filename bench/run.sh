@@ -107,7 +107,7 @@ bench_job() {
   done
 
   echo
-  echo "$name job: ${points} points, texture ${texture}, -bmp ${switches[*]}"
+  echo "$name job: ${points} points, texture ${texture}, -bmp${switches[*]:+ ${switches[*]}}"
   awk -v ti="$tool_instructions" -v bi="$base_instructions" \
       -v tw="$(median tool.times)" -v bw="$(median base.times)" \
       -v tp="$(largest tool.peaks)" -v bp="$(largest base.peaks)" -v runs="$runs" 'BEGIN {
@@ -129,6 +129,8 @@ bench_job typical 1.07 0 12 256
 
 echo
 echo "Micro-benchmarks on the heavy job's atlas (plane bytes per second):"
+# Debian's Google Benchmark warns that the library was built as DEBUG: that is
+# the harness's own build; the loops measured are compiled with optimisation.
 "$built/glyphkiln_micro_benchmarks" --benchmark_min_time=0.5
 
 exit "$failed"
