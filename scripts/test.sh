@@ -4,7 +4,8 @@
 #    errors (build/);
 # 2. builds and runs the whole test suite again under AddressSanitizer and
 #    UndefinedBehaviorSanitizer (build-asan/), failing on any report;
-# 3. runs clang-tidy over every source file (configuration: .clang-tidy);
+# 3. runs clang-tidy over every source file the main build compiles
+#    (configuration: .clang-tidy);
 # 4. runs every test of the main build, valgrind's memcheck test among them.
 # Ends with CTest's summary of the main build.
 set -euo pipefail
@@ -31,8 +32,7 @@ UBSAN_OPTIONS=exitcode=86:print_stacktrace=1 \
 echo "== clang-tidy"
 # Quiet when clean; on a finding, its whole log (less the colour codes).
 tidy_log=build/clang-tidy.log
-if ! run-clang-tidy -p build -quiet -j "$jobs" "$PWD/(app|atlas|bench|cli|fontfile|tests)/" \
-  >"$tidy_log" 2>&1; then
+if ! run-clang-tidy -p build -quiet -j "$jobs" >"$tidy_log" 2>&1; then
   sed 's/\x1b\[[0-9;]*m//g' "$tidy_log"
   echo "clang-tidy found problems (configuration: .clang-tidy)"
   exit 1
