@@ -3,9 +3,11 @@
 
 #include <cstdio>
 
+// A line that cannot be printed cannot be reported either: the results of the
+// writes are left unchecked on purpose.
 void print_line(const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stdout));
+    static_cast<void>(std::fputc('\n', stdout));
+    static_cast<void>(std::fflush(stdout));
 }

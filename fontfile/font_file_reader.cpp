@@ -198,7 +198,7 @@ bool read_font_file(const std::uint8_t* bytes, std::size_t size, FontFileContent
     font.style = bytes[7];
     font.height = bytes[8];
     font.ascent = bytes[9];
-    font.descent = static_cast<std::int8_t>(bytes[10]);
+    font.descent = bytes[10] < 128 ? bytes[10] : bytes[10] - 256;   // two's complement
     font.line_skip = bytes[11];
     font.widths.assign(bytes + width_table_offset, bytes + widths_end);
     font.texture_size = texture;

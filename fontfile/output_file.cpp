@@ -53,7 +53,8 @@ bool OutputFile::finish()
 
 void OutputFile::close_and_discard()
 {
-    std::fclose(stream_);
+    // The file goes whatever the close says.
+    static_cast<void>(std::fclose(stream_));
     stream_ = nullptr;
     discard_incomplete_file(path_);
 }

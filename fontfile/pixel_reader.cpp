@@ -3,7 +3,65 @@
 
 #include "atlas/pixel_address.h"
 
+#include <cstddef>
 #include <cstring>
+#include <utility>
+
+namespace {
+
+// Pixels read together by low_bytes_of_row: two 8-byte stores of the plane.
+constexpr int block_pixels = 16;
+
+std::uint64_t load_word(const Uint8* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The bits that differ from `pattern` in the Word... 8-byte words at `bytes`.
+// Written as a fold so that the loads are unrolled at every optimisation level.
+template <std::size_t... Word>
+std::uint64_t differing_bits(const Uint8* bytes, std::uint64_t pattern,
+                             std::index_sequence<Word...> /*words*/)
+{
+    return ((load_word(bytes + 8 * Word) ^ pattern) | ...);
+}
+
+// The first byte of each of the Pixel... pixels at `pixels`, Stride bytes apart.
+template <int Stride, std::size_t... Pixel>
+void copy_first_bytes(std::uint8_t* destination, const Uint8* pixels,
+                      std::index_sequence<Pixel...> /*pixels*/)
+{
+    ((destination[Pixel] = pixels[Stride * Pixel]), ...);
+}
+
+// Copies the first byte of each of the `width` pixels of one row, pixels
+// `Stride` bytes apart. Most of an atlas is black or solid white, so a block
+// whose bytes are all equal is stored as that byte at once; any other block,
+// and the pixels after the last whole block, byte by byte.
+template <int Stride>
+void low_bytes_of_row(std::uint8_t* destination, const Uint8* source, int width)
+{
+    constexpr std::size_t block_words = block_pixels * Stride / 8;
+    int x = 0;
+    for (; x + block_pixels <= width; x += block_pixels) {
+        const Uint8* const pixels = source + static_cast<std::ptrdiff_t>(Stride) * x;
+        const std::uint64_t first = 0x0101010101010101ULL * pixels[0];
+        if (differing_bits(pixels, first, std::make_index_sequence<block_words>()) == 0) {
+            std::memcpy(destination + x, &first, sizeof first);
+            std::memcpy(destination + x + 8, &first, sizeof first);
+        } else {
+            copy_first_bytes<Stride>(destination + x, pixels,
+                                     std::make_index_sequence<block_pixels>());
+        }
+    }
+    for (; x < width; ++x) {
+        destination[x] = source[static_cast<std::ptrdiff_t>(Stride) * x];
+    }
+}
+
+}  // namespace
 
 Uint32 get_pixel(const SDL_Surface* surface, int x, int y)
 {
@@ -34,19 +92,13 @@ void read_pixel_plane(const SDL_Surface* surface, int rows, std::uint8_t* plane)
             std::memcpy(destination, source, row_length);
             break;
         case 2:
-            for (int x = 0; x < width; ++x) {
-                destination[x] = source[2 * x];
-            }
+            low_bytes_of_row<2>(destination, source, width);
             break;
         case 3:
-            for (int x = 0; x < width; ++x) {
-                destination[x] = source[3 * x];
-            }
+            low_bytes_of_row<3>(destination, source, width);
             break;
         case 4:
-            for (int x = 0; x < width; ++x) {
-                destination[x] = source[4 * x];
-            }
+            low_bytes_of_row<4>(destination, source, width);
             break;
         default:
             std::memset(destination, 0, row_length);

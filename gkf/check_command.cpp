@@ -19,7 +19,7 @@ int run_check(const std::vector<std::string>& arguments)
         if (read_font_file(path, font, problem)) {
             print_out(path + ": ok\n");
         } else {
-            print_out(path + ": " + problem + "\n");
+            print_out(path + ": " + problem.append("\n"));
             status = exit_file_error;
         }
     }

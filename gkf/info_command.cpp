@@ -15,7 +15,8 @@ namespace {
 std::string format(const char* pattern, double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, pattern, value);
+    // 32 bytes hold any figure the info text formats, so it is never cut short.
+    static_cast<void>(std::snprintf(text, sizeof text, pattern, value));
     return text;
 }
 

@@ -13,7 +13,7 @@ std::string json_quoted(const std::string& text)
             quoted += character;
         } else if (byte < 0x20) {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte));
+            static_cast<void>(std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte)));
             quoted += escape;
         } else {
             quoted += character;

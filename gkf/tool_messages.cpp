@@ -26,21 +26,24 @@ const char* const gkf_usage_text =
     "Exit status: 0 on success; 1 when a file cannot be read, is not a valid\n"
     ".gkf file or cannot be written; 2 when the command line is wrong.\n";
 
+// A failed write to standard output is caught once, at the end of the run
+// (see main), rather than after every piece of text.
 void print_out(const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stdout));
 }
 
 int usage_error(const std::string& message)
 {
-    std::fprintf(stderr, "gkf: %s\nTry 'gkf --help' for more information.\n", message.c_str());
+    // Nothing is left to report a failing standard error to.
+    static_cast<void>(std::fprintf(stderr, "gkf: %s\nTry 'gkf --help' for more information.\n",
+                                   message.c_str()));
     return exit_usage_error;
 }
 
 int file_error(const std::string& message)
 {
-    std::fprintf(stderr, "gkf: %s\n", message.c_str());
+    static_cast<void>(std::fprintf(stderr, "gkf: %s\n", message.c_str()));
     return exit_file_error;
 }
 

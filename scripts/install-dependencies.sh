@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building glyphkiln and gkf, their default
-# run and their tests need. Installs only what is missing, so it is quick when
-# all is present. Runs apt as root directly, or through sudo otherwise.
+# run, their tests and checks, and the benchmark need. Installs only what is
+# missing, so it is quick when all is present. Runs apt as root directly, or
+# through sudo otherwise. The sanitizers' runtimes come with g++.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,10 @@ packages=(
   libgtest-dev googletest        # GoogleTest
   clang libclang-rt-14-dev       # the font file reader's fuzzer (libFuzzer, AddressSanitizer)
   fonts-dejavu-core              # the default font, and the fonts the tests convert
+  valgrind                       # the memcheck test; instruction counts in the benchmark
+  clang-tidy                     # static checks in scripts/test.sh
+  libbenchmark-dev               # Google Benchmark, for the micro-benchmarks
+  time                           # /usr/bin/time: peak memory in the benchmark
 )
 # Node.js runs the export's third-party clients in the tests; a node already
 # on the machine (with its own npm) is used as it is.

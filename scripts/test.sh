@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds glyphkiln, gkf and their tests with warnings
-# as errors, fuzzes the font file reader in a separate clang build, and runs
-# every test. Ends with CTest's summary of the main build.
+# Installs what is needed, then checks everything, in this order:
+# 1. builds glyphkiln, gkf, their tests and the benchmark programs with
+#    warnings as errors (build/);
+# 2. builds and runs the whole test suite again under AddressSanitizer and
+#    UndefinedBehaviorSanitizer (build-asan/), failing on any report;
+# 3. fuzzes the font file reader in a separate clang build (build-fuzz/):
+#    the seed corpus, then a bounded number of runs;
+# 4. runs clang-tidy over every source file the main build compiles
+#    (configuration: .clang-tidy);
+# 5. runs every test of the main build, valgrind's memcheck test among them.
+# Ends with CTest's summary of the main build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,12 +23,39 @@ if [ ! -f "$clients/node_modules/.package-lock.json" ] ||
   (cd "$clients" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+jobs=$(nproc)
+
+cmake -S . -B build -DGLYPHKILN_BUILD_TESTS=ON -DGLYPHKILN_BUILD_BENCHMARKS=ON \
+  -DGLYPHKILN_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build build -j"$jobs"
+
+echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DGLYPHKILN_BUILD_TESTS=ON -DGLYPHKILN_SANITIZERS=ON \
+  -DGLYPHKILN_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+# A report ends the process with status 86, which glyphkiln never uses, so a
+# test expecting status 1 cannot take a report for one of its refusals. The
+# options reach the glyphkiln processes the tests start through the environment.
+ASAN_OPTIONS=exitcode=86:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+UBSAN_OPTIONS=exitcode=86:print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== The font file reader under libFuzzer"
 # The reader's fuzzer: replays the seed corpus, then a bounded number of runs.
 CXX=clang++ cmake -S . -B build-fuzz -DGLYPHKILN_BUILD_TESTS=OFF -DGLYPHKILN_BUILD_FUZZERS=ON \
   -DGLYPHKILN_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target font_file_reader_fuzz
+cmake --build build-fuzz -j"$jobs" --target font_file_reader_fuzz
 ctest --test-dir build-fuzz -L fuzz --output-on-failure
 
-cmake -S . -B build -DGLYPHKILN_BUILD_TESTS=ON -DGLYPHKILN_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+echo "== clang-tidy"
+# Quiet when clean; on a finding, its whole log (less the colour codes).
+tidy_log=build/clang-tidy.log
+if ! run-clang-tidy -p build -quiet -j "$jobs" >"$tidy_log" 2>&1; then
+  sed 's/\x1b\[[0-9;]*m//g' "$tidy_log"
+  echo "clang-tidy found problems (configuration: .clang-tidy)"
+  exit 1
+fi
+echo "clang-tidy: no findings"
+
+echo "== The test suite"
+ctest --test-dir build --output-on-failure -j"$jobs"

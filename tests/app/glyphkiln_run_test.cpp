@@ -2,6 +2,7 @@
 // output, its exit status, and which files it leaves where.
 #include "tests/support/files.h"
 #include "tests/support/process.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/usage_text.h"
 
@@ -124,9 +125,9 @@ TEST(Glyphkiln, OutputsLandBesideTheFontUnderItsName)
 // until the run succeeds, which passes through both failures.
 TEST(Glyphkiln, OutOfMemoryIsReportedAndLeavesNoFile)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
-#endif
+    if (built_with_address_sanitizer) {
+        GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+    }
     bool saw_atlas_failure = false;
     bool saw_font_file_failure = false;
     constexpr long mebibyte = 1024L * 1024L;

@@ -31,24 +31,36 @@ TEST(GetPixel, AssemblesTheBytesLeastSignificantFirst)
 }
 
 // The plane holds the low byte of get_pixel for each pixel, row by row, even
-// where the rows of the surface are padded.
+// where the rows of the surface are padded. The surface is wider than two
+// blocks of sixteen pixels, which are read at once when all their bytes are
+// equal, and the fills put changes at every offset inside a block, including
+// on bytes that are not a pixel's first.
 TEST(PixelPlane, IsTheLowByteOfEveryPixelInRowOrder)
 {
-    for (const int bits_per_pixel : {8, 16, 24, 32}) {
-        const SurfaceHandle surface(
-            SDL_CreateRGBSurface(SDL_SWSURFACE, 7, 5, bits_per_pixel, 0, 0, 0, 0));
-        ASSERT_TRUE(surface);
-        Uint8* bytes = static_cast<Uint8*>(surface->pixels);
-        for (int offset = 0; offset < surface->h * surface->pitch; ++offset) {
-            bytes[offset] = static_cast<Uint8>(offset * 7 + 3);
-        }
-        std::vector<std::uint8_t> plane(7 * 4, 0xEE);
-        read_pixel_plane(surface.get(), 4, plane.data());
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 7; ++x) {
-                ASSERT_EQ(plane[static_cast<std::size_t>(y * 7 + x)],
-                          static_cast<std::uint8_t>(get_pixel(surface.get(), x, y)))
-                    << bits_per_pixel << " bits at " << x << ", " << y;
+    struct FillCase {
+        const char* name;
+        int stripe;  // bytes of each level before the next; 1: every byte differs
+    };
+    const FillCase fills[] = {{"every byte differs", 1}, {"stripes of 13 bytes", 13},
+                              {"stripes of 50 bytes", 50}, {"stripes of 200 bytes", 200}};
+    constexpr int width = 37;
+    for (const FillCase& fill : fills) {
+        for (const int bits_per_pixel : {8, 16, 24, 32}) {
+            const SurfaceHandle surface(
+                SDL_CreateRGBSurface(SDL_SWSURFACE, width, 5, bits_per_pixel, 0, 0, 0, 0));
+            ASSERT_TRUE(surface);
+            Uint8* bytes = static_cast<Uint8*>(surface->pixels);
+            for (int offset = 0; offset < surface->h * surface->pitch; ++offset) {
+                bytes[offset] = static_cast<Uint8>((offset / fill.stripe) * 7 + 3);
+            }
+            std::vector<std::uint8_t> plane(width * 4, 0xEE);
+            read_pixel_plane(surface.get(), 4, plane.data());
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(plane[static_cast<std::size_t>(y * width + x)],
+                              static_cast<std::uint8_t>(get_pixel(surface.get(), x, y)))
+                        << fill.name << ", " << bits_per_pixel << " bits at " << x << ", " << y;
+                }
             }
         }
     }
