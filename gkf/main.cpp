@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         return exit_success;
     }
     if (name == "--version") {
-        print_out("gkf " GLYPHKILN_VERSION "\n");
+        print_out(gkf_version_text);
         return exit_success;
     }
     for (const Command& command : commands) {

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GkfCase{{"--help"}, 0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""},
         GkfCase{{"render", "--help"}, 0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""},
-        GkfCase{{"--version"}, 0, "gkf " GLYPHKILN_VERSION "\n", ""},
+        GkfCase{{"--version"}, 0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\nCopyright (c) 2026 ", ""},
+        GkfCase{{"check", "sample.gkf", "--version"}, 0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\n", ""},
         GkfCase{{}, 2, "", "gkf: no command given\n" + try_help},
         GkfCase{{"frobnicate", "sample.gkf"}, 2, "", "gkf: unknown command 'frobnicate'\n" + try_help},
         GkfCase{{"info", "--xml", "sample.gkf"}, 2, "", "gkf: info: unknown option '--xml'\n" + try_help},
