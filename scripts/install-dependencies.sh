@@ -11,6 +11,8 @@ packages=(
   libgtest-dev googletest        # GoogleTest
   clang libclang-rt-14-dev       # the font file reader's fuzzer (libFuzzer, AddressSanitizer)
   fonts-dejavu-core              # the default font, and the fonts the tests convert
+  dpkg-dev lintian               # building the Debian package, and checking it
+  man-db groff-base              # checking the manual pages
 )
 # Node.js runs the export's third-party clients in the tests; a node already
 # on the machine (with its own npm) is used as it is.

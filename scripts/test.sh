@@ -21,6 +21,9 @@ CXX=clang++ cmake -S . -B build-fuzz -DGLYPHKILN_BUILD_TESTS=OFF -DGLYPHKILN_BUI
 cmake --build build-fuzz -j"$(nproc)" --target font_file_reader_fuzz
 ctest --test-dir build-fuzz -L fuzz --output-on-failure
 
+# The Debian package, built and checked in build-package/.
+scripts/check-package.sh
+
 cmake -S . -B build -DGLYPHKILN_BUILD_TESTS=ON -DGLYPHKILN_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
