@@ -31,7 +31,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
-# For cmake/debian-package-files.cmake, which CPack runs on the staged files.
+# For cmake/debian-package-files.cmake, which CPack runs on the staged files
+# from CMake 3.19 on; an older CPack would pack them as installed.
+if(CMAKE_VERSION VERSION_LESS 3.19)
+  message(WARNING "CPack before 3.19 builds a Debian package without Debian's file conventions")
+endif()
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-package-files.cmake)
 set(CPACK_GLYPHKILN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(CPACK_GLYPHKILN_LIBDIR ${CMAKE_INSTALL_LIBDIR})
