@@ -14,8 +14,8 @@ struct CommandArguments {
 // An argument of two or more characters starting with "--" is an option, up
 // to a lone "--", after which everything is an operand (so that a TEXT may
 // start with dashes). A single "-" and "-x" are operands. "--help" and
-// "--version" are always allowed. Returns false with `error` naming the first option that is not in
-// `allowed`.
+// "--version" are always allowed. Returns false with `error` naming the first
+// option that is not in `allowed`.
 bool split_arguments(const std::vector<std::string>& arguments,
                      const std::vector<std::string>& allowed, CommandArguments& split,
                      std::string& error);
