@@ -16,7 +16,7 @@ endfunction()
 
 # Debug information and the compiler's notes have no place in the package;
 # the static library keeps its symbols, and its archive no time stamps.
-file(GLOB programs "${root}/bin/*")
+file(GLOB programs "${root}/${CPACK_GLYPHKILN_BINDIR}/*")
 foreach(program IN LISTS programs)
   run(strip --remove-section=.comment --remove-section=.note --strip-unneeded "${program}")
 endforeach()
