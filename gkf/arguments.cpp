@@ -17,6 +17,8 @@ bool split_arguments(const std::vector<std::string>& arguments,
             options_end = true;
         } else if (argument == "--help") {
             split.help = true;
+        } else if (argument == "--version") {
+            split.version = true;
         } else if (std::find(allowed.begin(), allowed.end(), argument) != allowed.end()) {
             split.options.push_back(argument);
         } else {
@@ -40,8 +42,8 @@ bool prepare_command(const std::string& name, const std::vector<std::string>& ar
         status = usage_error(name + ": " + error);
         return false;
     }
-    if (split.help) {
-        print_out(gkf_usage_text);
+    if (split.help || split.version) {
+        print_out(split.help ? gkf_usage_text : gkf_version_text);
         status = exit_success;
         return false;
     }

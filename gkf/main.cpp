@@ -3,6 +3,7 @@
 #include "gkf/commands.h"
 #include "gkf/tool_messages.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,7 @@ constexpr Command commands[] = {
     {"render", run_render}, {"export", run_export},
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run_command(int argc, char** argv)
 {
     if (argc < 2) {
         return usage_error("no command given");
@@ -31,7 +30,7 @@ int main(int argc, char** argv)
         return exit_success;
     }
     if (name == "--version") {
-        print_out("gkf " GLYPHKILN_VERSION "\n");
+        print_out(gkf_version_text);
         return exit_success;
     }
     for (const Command& command : commands) {
@@ -40,4 +39,17 @@ int main(int argc, char** argv)
         }
     }
     return usage_error("unknown command '" + name + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int status = run_command(argc, argv);
+    // Results that did not reach standard output (a full disk, a closed pipe)
+    // make the run a failure, however the command itself ended.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        return file_error("cannot write to standard output");
+    }
+    return status;
 }

@@ -21,10 +21,20 @@ const char* const gkf_usage_text =
     "\n"
     "Options:\n"
     "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --version  show the version and licence and exit\n"
     "\n"
     "Exit status: 0 on success; 1 when a file cannot be read, is not a valid\n"
-    ".gkf file or cannot be written; 2 when the command line is wrong.\n";
+    ".gkf file or cannot be written; 2 when the command line is wrong.\n"
+    "\n"
+    "Every message is described in gkf(1), the .gkf layout in glyphkiln(1).\n";
+
+// The first line is the one scripts parse: the version is its last word.
+const char* const gkf_version_text =
+    "gkf (glyphkiln) " GLYPHKILN_VERSION "\n"
+    "Copyright (c) 2026 the glyphkiln developers\n"
+    "License MIT: <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // A failed write to standard output is caught once, at the end of the run
 // (see main), rather than after every piece of text.

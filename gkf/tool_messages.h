@@ -13,6 +13,9 @@ constexpr int exit_usage_error = 2;  // the command line was wrong
 // The full help text, for --help.
 extern const char* const gkf_usage_text;
 
+// The version and licence, for --version.
+extern const char* const gkf_version_text;
+
 // Writes `text` to standard output as it is.
 void print_out(const std::string& text);
 

@@ -16,6 +16,8 @@ packages=(
   clang-tidy                     # static checks in scripts/test.sh
   libbenchmark-dev               # Google Benchmark, for the micro-benchmarks
   time                           # /usr/bin/time: peak memory in the benchmark
+  dpkg-dev lintian               # building the Debian package, and checking it
+  man-db groff-base              # checking the manual pages
 )
 # Node.js runs the export's third-party clients in the tests; a node already
 # on the machine (with its own npm) is used as it is.

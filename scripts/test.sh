@@ -8,7 +8,10 @@
 #    the seed corpus, then a bounded number of runs;
 # 4. runs clang-tidy over every source file the main build compiles
 #    (configuration: .clang-tidy);
-# 5. runs every test of the main build, valgrind's memcheck test among them.
+# 5. builds the Debian package and checks it, lintian included
+#    (build-package/);
+# 6. runs every test of the main build, valgrind's memcheck test and the
+#    installation test among them.
 # Ends with CTest's summary of the main build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,6 +59,9 @@ if ! run-clang-tidy -p build -quiet -j "$jobs" >"$tidy_log" 2>&1; then
   exit 1
 fi
 echo "clang-tidy: no findings"
+
+echo "== The Debian package"
+scripts/check-package.sh
 
 echo "== The test suite"
 ctest --test-dir build --output-on-failure -j"$jobs"

@@ -37,7 +37,7 @@ TEST_P(CommandLines, PrintExactlyTheirLinesAndExitWithTheirStatus)
 {
     const TempDir folder;
     copy_file_to(test_font(), folder.file("font.ttf"));
-    const ProcessResult result = run_glyphkiln(GetParam().arguments, {folder.path()});
+    const ProcessResult result = run_glyphkiln(GetParam().arguments, in_folder(folder.path()));
     EXPECT_EQ(result.stdout_text, GetParam().output);
     EXPECT_EQ(result.stderr_text, "");
     EXPECT_EQ(result.exit_status, GetParam().exit_status);
@@ -66,7 +66,7 @@ TEST(Glyphkiln, NotAFontIsRefusedWithoutOutput)
     const TempDir folder;
     ASSERT_TRUE(write_filler_file(folder.file("notafont.ttf"), 4096));
 
-    const ProcessResult result = run_glyphkiln({"notafont.ttf", "12", "256", "-bmp"}, {folder.path()});
+    const ProcessResult result = run_glyphkiln({"notafont.ttf", "12", "256", "-bmp"}, in_folder(folder.path()));
     EXPECT_EQ(result.stdout_text, "Error loading font\n");
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_FALSE(file_exists(folder.file("notafont.gkf")));
@@ -110,7 +110,7 @@ TEST(Glyphkiln, OutputsLandBesideTheFontUnderItsName)
         mkdir(folder.file("fonts.old").c_str(), 0755);
         mkdir(folder.file("dir").c_str(), 0755);
         copy_file_to(test_font(), folder.file(naming.font_path));
-        const ProcessResult result = run_glyphkiln({naming.font_path, "12", "128", "-bmp"}, {folder.path()});
+        const ProcessResult result = run_glyphkiln({naming.font_path, "12", "128", "-bmp"}, in_folder(folder.path()));
         ASSERT_EQ(result.exit_status, 0) << naming.font_path;
         EXPECT_TRUE(file_exists(folder.file(naming.base_name + ".gkf"))) << naming.font_path;
         EXPECT_TRUE(file_exists(folder.file(naming.base_name + ".bmp"))) << naming.font_path;

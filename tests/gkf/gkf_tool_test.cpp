@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GkfCase{{"--help"}, 0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""},
         GkfCase{{"render", "--help"}, 0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""},
-        GkfCase{{"--version"}, 0, "gkf " GLYPHKILN_VERSION "\n", ""},
+        GkfCase{{"--version"}, 0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\nCopyright (c) 2026 ", ""},
+        GkfCase{{"check", "sample.gkf", "--version"}, 0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\n", ""},
         GkfCase{{}, 2, "", "gkf: no command given\n" + try_help},
         GkfCase{{"frobnicate", "sample.gkf"}, 2, "", "gkf: unknown command 'frobnicate'\n" + try_help},
         GkfCase{{"info", "--xml", "sample.gkf"}, 2, "", "gkf: info: unknown option '--xml'\n" + try_help},
@@ -96,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "gkf: cannot create no/such/folder/out.png: No such file or directory\n"},
         GkfCase{{"texture", "sample.gkf", "/dev/full"}, 1, "", "gkf: cannot write /dev/full whole\n"},
         GkfCase{{"check", "sample.gkf"}, 0, "sample.gkf: ok\n", ""}));
+
+TEST(Gkf, ResultsThatCannotBeWrittenFailTheRun)
+{
+    const TempDir folder;
+    ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
+    ProcessOptions options;
+    options.working_directory = folder.path();
+    options.stdout_file = "/dev/full";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"info", "sample.gkf"}, {"check", "sample.gkf"}, {"--help"}}) {
+        const ProcessResult result = run_gkf(arguments, options);
+        EXPECT_EQ(result.exit_status, 1) << arguments[0];
+        EXPECT_EQ(result.stderr_text, "gkf: cannot write to standard output\n") << arguments[0];
+    }
+}
 
 TEST(Gkf, CheckGivesOneLinePerFileAndFailsWhenAnyIsInvalid)
 {

@@ -11,6 +11,13 @@
 
 #include <cstdlib>
 
+ProcessOptions in_folder(const std::string& working_directory)
+{
+    ProcessOptions options;
+    options.working_directory = working_directory;
+    return options;
+}
+
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
                           const ProcessOptions& options)
 {
@@ -28,7 +35,9 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     const pid_t child = fork();
     if (child == 0) {
         const int input = open("/dev/null", O_RDONLY);
-        const int output = open(stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string& output_path =
+            options.stdout_file.empty() ? stdout_path : options.stdout_file;
+        const int output = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errors = open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (input < 0 || output < 0 || errors < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0 ||
             dup2(errors, 2) < 0) {

@@ -14,7 +14,11 @@ struct ProcessOptions {
     std::string working_directory;   // empty: the test's own
     bool unset_term = false;         // run with TERM removed from the environment
     long address_space_limit = 0;    // bytes; 0: no limit
+    std::string stdout_file;         // standard output goes there instead of being captured
 };
+
+// Options that only set the working directory.
+ProcessOptions in_folder(const std::string& working_directory);
 
 // Runs `program` with `arguments` (argv[1] onwards), standard input closed,
 // and returns its exit status and everything it wrote.
