@@ -2,6 +2,7 @@
 #include "gkf/arguments.h"
 #include "gkf/bmfont_descriptor.h"
 #include "gkf/commands.h"
+#include "gkf/file_writing.h"
 #include "gkf/png_file.h"
 #include "gkf/tool_messages.h"
 
@@ -9,8 +10,6 @@
 #include "fontfile/output_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -26,21 +25,6 @@ bool can_be_quoted(const std::string& name)
     return std::none_of(name.begin(), name.end(), [](char character) {
         return character == '"' || static_cast<unsigned char>(character) < 0x20;
     });
-}
-
-bool write_text_file(const std::string& path, const std::string& text, std::string& error)
-{
-    OutputFile file;
-    if (!file.open(path)) {
-        error = "cannot create " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    file.write(text.data(), text.size());
-    if (!file.finish()) {
-        error = "cannot write " + path + " whole";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -83,7 +67,7 @@ int run_export(const std::vector<std::string>& arguments)
                    PngPixels::white_with_alpha, error)) {
         return file_error(error);
     }
-    if (!write_text_file(descriptor_path, text, error)) {
+    if (!write_output_file(descriptor_path, text.data(), text.size(), error)) {
         // A page without its descriptor is no export.
         discard_incomplete_file(page_path);
         return file_error(error);

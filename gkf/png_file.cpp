@@ -1,13 +1,12 @@
 // PNG encoding with libpng's simplified interface, which keeps libpng's
-// error jumps inside the library; the encoded bytes then go out through
-// OutputFile, whole or not at all.
+// error jumps inside the library; the encoded bytes then go out whole or not
+// at all.
 #include "gkf/png_file.h"
 
-#include "fontfile/output_file.h"
+#include "gkf/file_writing.h"
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -77,15 +76,5 @@ bool write_png(const std::string& path, int width, int height, const std::uint8_
         return false;
     }
 
-    OutputFile file;
-    if (!file.open(path)) {
-        error = "cannot create " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    file.write(encoded.get(), encoded_size);
-    if (!file.finish()) {
-        error = "cannot write " + path + " whole";
-        return false;
-    }
-    return true;
+    return write_output_file(path, encoded.get(), encoded_size, error);
 }
