@@ -21,8 +21,8 @@ FontFilePrefix encode_font_file_prefix(const FontFileHeader& header, CharacterSe
     FontFilePrefix prefix;
     std::uint8_t* const bytes = prefix.bytes.data();
     std::copy(header.magic.begin(), header.magic.end(), bytes);
-    bytes[4] = header.character_set;
-    bytes[5] = header.constant;
+    bytes[character_set_offset] = header.character_set;
+    bytes[constant_offset] = header.constant;
     bytes[6] = header.point_size;
     bytes[7] = header.style;
     bytes[8] = header.height;

@@ -23,6 +23,7 @@
 
 #include "atlas/character_set.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,8 @@
 constexpr std::array<std::uint8_t, 4> font_file_magic = {'G', 'K', 'F', ' '};
 constexpr std::uint8_t font_file_constant = 1;
 constexpr std::size_t font_file_header_size = 12;
+constexpr std::size_t character_set_offset = 4;
+constexpr std::size_t constant_offset = 5;
 constexpr std::size_t width_table_offset = font_file_header_size;
 
 // The style byte's bits, as SDL_ttf numbers its styles.
@@ -86,6 +89,32 @@ struct FontFilePrefix {
 FontFilePrefix encode_font_file_prefix(const FontFileHeader& header, CharacterSet set,
                                        const std::uint8_t* widths, std::uint32_t texture_size,
                                        std::uint32_t data_length);
+
+// The twelve header bytes at `bytes`, field by field: the inverse of how
+// encode_font_file_prefix lays them out. Checks nothing. Inline, like the
+// rest of the layout, so that the reader library stands on its own.
+inline FontFileHeader decode_font_file_header(const std::uint8_t* bytes)
+{
+    FontFileHeader header;
+    std::copy(bytes, bytes + header.magic.size(), header.magic.begin());
+    header.character_set = bytes[character_set_offset];
+    header.constant = bytes[constant_offset];
+    header.point_size = bytes[6];
+    header.style = bytes[7];
+    header.height = bytes[8];
+    header.ascent = bytes[9];
+    header.descent = bytes[10];
+    header.line_skip = bytes[11];
+    return header;
+}
+
+// The little-endian 32-bit integer at `bytes`.
+inline std::uint32_t load_le32(const std::uint8_t* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
 
 // A size metric (height, ascent, line skip, a width) as its byte: the low 8
 // bits of the value, or 255 when the value exceeds 255, in which case

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::size_t character_set_offset = 4;
-constexpr std::size_t constant_offset = 5;
 constexpr int smallest_texture_size = 128;
 constexpr int largest_texture_size = 2048;
 
@@ -22,12 +20,6 @@ constexpr int largest_texture_size = 2048;
 constexpr std::size_t largest_font_file_size =
     pixel_runs_offset(CharacterSet::extended) +
     2 * pixel_count(CharacterSet::extended, largest_texture_size);
-
-std::uint32_t load_le32(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
 
 bool is_valid_texture_size(std::uint32_t value)
 {
@@ -127,21 +119,22 @@ bool read_font_file(const std::uint8_t* bytes, std::size_t size, FontFileContent
     if (size < font_file_header_size) {
         return cut_short("header", 0, font_file_header_size, size, error);
     }
-    if (!std::equal(font_file_magic.begin(), font_file_magic.end(), bytes)) {
+    const FontFileHeader header = decode_font_file_header(bytes);
+    if (header.magic != font_file_magic) {
         error = "magic" + at(0) + " is not \"GKF \"";
         return false;
     }
-    if (bytes[character_set_offset] > static_cast<std::uint8_t>(CharacterSet::extended)) {
+    if (header.character_set > static_cast<std::uint8_t>(CharacterSet::extended)) {
         error = "character set" + at(character_set_offset) + " is " +
-                std::to_string(bytes[character_set_offset]) + ", not 0 or 1";
+                std::to_string(header.character_set) + ", not 0 or 1";
         return false;
     }
-    if (bytes[constant_offset] != font_file_constant) {
-        error = "constant byte" + at(constant_offset) + " is " +
-                std::to_string(bytes[constant_offset]) + ", not 1";
+    if (header.constant != font_file_constant) {
+        error = "constant byte" + at(constant_offset) + " is " + std::to_string(header.constant) +
+                ", not 1";
         return false;
     }
-    const CharacterSet set = static_cast<CharacterSet>(bytes[character_set_offset]);
+    const CharacterSet set = static_cast<CharacterSet>(header.character_set);
     const std::size_t widths_end = texture_size_offset(set);
     if (size < widths_end) {
         return cut_short("width table", width_table_offset, widths_end, size, error);
@@ -194,12 +187,12 @@ bool read_font_file(const std::uint8_t* bytes, std::size_t size, FontFileContent
     font.character_set = static_cast<int>(set);
     font.first_code = first_character_code;
     font.last_code = last_character_code(set);
-    font.point_size = bytes[6];
-    font.style = bytes[7];
-    font.height = bytes[8];
-    font.ascent = bytes[9];
-    font.descent = bytes[10] < 128 ? bytes[10] : bytes[10] - 256;   // two's complement
-    font.line_skip = bytes[11];
+    font.point_size = header.point_size;
+    font.style = header.style;
+    font.height = header.height;
+    font.ascent = header.ascent;
+    font.descent = header.descent < 128 ? header.descent : header.descent - 256;  // two's complement
+    font.line_skip = header.line_skip;
     font.widths.assign(bytes + width_table_offset, bytes + widths_end);
     font.texture_size = texture;
     font.texture_height = atlas_height(set, texture);
