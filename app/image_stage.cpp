@@ -1,7 +1,7 @@
 // Saving the atlas as a BMP image, and checking that it arrived whole.
 #include "app/image_stage.h"
 
-#include "fontfile/output_file.h"
+#include "files/output_file.h"
 
 #include <sys/stat.h>
 

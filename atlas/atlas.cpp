@@ -1,7 +1,7 @@
 // Atlas creation, glyph rendering and glyph placement.
 #include "atlas/atlas.h"
 
-#include "atlas/cell_geometry.h"
+#include "fontfile/cell_geometry.h"
 #include "atlas/character_measure.h"
 #include "cli/console.h"
 

@@ -1,7 +1,7 @@
 // Grid overlay.
 #include "atlas/grid.h"
 
-#include "atlas/cell_geometry.h"
+#include "fontfile/cell_geometry.h"
 #include "atlas/pixel_address.h"
 
 void put_pixel(SDL_Surface* surface, int x, int y, Uint32 value)

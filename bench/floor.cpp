@@ -11,7 +11,7 @@
 // instrument, run only by the benchmark script.
 #include "app/libraries.h"
 #include "app/pixel_size.h"
-#include "atlas/cell_geometry.h"
+#include "fontfile/cell_geometry.h"
 #include "atlas/character_set.h"
 #include "atlas/surface_handle.h"
 

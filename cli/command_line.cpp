@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "cli/console.h"
+#include "fontfile/texture_size.h"
 
 #include <climits>
 #include <cstdlib>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int min_point_size = 1;
 constexpr int max_point_size = 150;
-constexpr int min_texture_size = 128;
-constexpr int max_texture_size = 2048;
 
 struct Switch {
     const char* text;
@@ -41,15 +40,6 @@ int to_int_saturating(const char* text)
         return INT_MIN;
     }
     return static_cast<int>(value);
-}
-
-int smallest_power_of_two_at_least(int value)
-{
-    int power = 1;
-    while (power < value) {
-        power *= 2;
-    }
-    return power;
 }
 
 }  // namespace
@@ -84,11 +74,11 @@ bool parse_command_line(int argc, const char* const* argv, RunSettings& settings
     }
 
     settings.texture_size = to_int_saturating(argv[3]);
-    if (settings.texture_size < min_texture_size || settings.texture_size > max_texture_size) {
+    if (settings.texture_size < smallest_texture_size || settings.texture_size > largest_texture_size) {
         print_line("wrong parameter: texture size");
         return false;
     }
-    if (smallest_power_of_two_at_least(settings.texture_size) != settings.texture_size) {
+    if (!is_power_of_two(settings.texture_size)) {
         print_line("texture size is not a power of two");
         return false;
     }

@@ -23,12 +23,12 @@ FontFilePrefix encode_font_file_prefix(const FontFileHeader& header, CharacterSe
     std::copy(header.magic.begin(), header.magic.end(), bytes);
     bytes[character_set_offset] = header.character_set;
     bytes[constant_offset] = header.constant;
-    bytes[6] = header.point_size;
-    bytes[7] = header.style;
-    bytes[8] = header.height;
-    bytes[9] = header.ascent;
-    bytes[10] = header.descent;
-    bytes[11] = header.line_skip;
+    bytes[point_size_offset] = header.point_size;
+    bytes[style_offset] = header.style;
+    bytes[height_offset] = header.height;
+    bytes[ascent_offset] = header.ascent;
+    bytes[descent_offset] = header.descent;
+    bytes[line_skip_offset] = header.line_skip;
     std::copy(widths, widths + character_count(set), bytes + width_table_offset);
     store_le32(bytes + texture_size_offset(set), texture_size);
     store_le32(bytes + data_length_offset(set), data_length);

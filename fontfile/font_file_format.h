@@ -33,12 +33,13 @@ constexpr std::uint8_t font_file_constant = 1;
 constexpr std::size_t font_file_header_size = 12;
 constexpr std::size_t character_set_offset = 4;
 constexpr std::size_t constant_offset = 5;
+constexpr std::size_t point_size_offset = 6;
+constexpr std::size_t style_offset = 7;
+constexpr std::size_t height_offset = 8;
+constexpr std::size_t ascent_offset = 9;
+constexpr std::size_t descent_offset = 10;
+constexpr std::size_t line_skip_offset = 11;
 constexpr std::size_t width_table_offset = font_file_header_size;
-
-// The style byte's bits, as SDL_ttf numbers its styles.
-constexpr std::uint8_t font_style_bold = 1;
-constexpr std::uint8_t font_style_italic = 2;
-constexpr std::uint8_t font_style_underline = 4;
 
 // The twelve bytes at the start of the file, as stored.
 struct FontFileHeader {
@@ -99,12 +100,12 @@ inline FontFileHeader decode_font_file_header(const std::uint8_t* bytes)
     std::copy(bytes, bytes + header.magic.size(), header.magic.begin());
     header.character_set = bytes[character_set_offset];
     header.constant = bytes[constant_offset];
-    header.point_size = bytes[6];
-    header.style = bytes[7];
-    header.height = bytes[8];
-    header.ascent = bytes[9];
-    header.descent = bytes[10];
-    header.line_skip = bytes[11];
+    header.point_size = bytes[point_size_offset];
+    header.style = bytes[style_offset];
+    header.height = bytes[height_offset];
+    header.ascent = bytes[ascent_offset];
+    header.descent = bytes[descent_offset];
+    header.line_skip = bytes[line_skip_offset];
     return header;
 }
 

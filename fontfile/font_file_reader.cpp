@@ -2,6 +2,7 @@
 #include "fontfile/font_file_reader.h"
 
 #include "fontfile/font_file_format.h"
+#include "fontfile/texture_size.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,22 +11,15 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
+namespace glyphkiln {
 
-constexpr int smallest_texture_size = 128;
-constexpr int largest_texture_size = 2048;
+namespace {
 
 // The longest a valid file can be: extended set, largest texture, runs of
 // one byte each.
 constexpr std::size_t largest_font_file_size =
     pixel_runs_offset(CharacterSet::extended) +
     2 * pixel_count(CharacterSet::extended, largest_texture_size);
-
-bool is_valid_texture_size(std::uint32_t value)
-{
-    return value >= smallest_texture_size && value <= largest_texture_size &&
-           (value & (value - 1)) == 0;
-}
 
 std::string at(std::size_t offset)
 {
@@ -151,7 +145,8 @@ bool read_font_file(const std::uint8_t* bytes, std::size_t size, FontFileContent
     const std::uint32_t texture_size = load_le32(bytes + texture_size_offset(set));
     if (!is_valid_texture_size(texture_size)) {
         error = "texture size" + at(texture_size_offset(set)) + " is " +
-                std::to_string(texture_size) + ", not a power of two from 128 to 2048";
+                std::to_string(texture_size) + ", not a power of two from " +
+                std::to_string(smallest_texture_size) + " to " + std::to_string(largest_texture_size);
         return false;
     }
     const int texture = static_cast<int>(texture_size);
@@ -214,3 +209,5 @@ bool read_font_file(const std::string& path, FontFileContents& font, std::string
     }
     return read_font_file(bytes.data(), bytes.size(), font, error);
 }
+
+}  // namespace glyphkiln

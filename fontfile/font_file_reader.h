@@ -1,7 +1,7 @@
 // Reading a .gkf font file back: validation, decoding, and where each
 // character's glyph lies in the decoded texture. Pure C++17, no SDL, and no
 // other header of this project, so that programs embedding the reader need
-// only this file and the library.
+// only this file and the library. Every name is in namespace glyphkiln.
 //
 // The file: the magic "GKF ", a character-set byte (0 for codes 32..127, 1 for
 // 32..255), the constant 1, point size, style bits, height, ascent, descent
@@ -16,13 +16,20 @@
 #include <string>
 #include <vector>
 
+namespace glyphkiln {
+
+// The style byte's bits, as glyphkiln sets them from -b, -i and -u.
+constexpr int style_bold = 1;
+constexpr int style_italic = 2;
+constexpr int style_underline = 4;
+
 // Everything a .gkf file holds, decoded.
 struct FontFileContents {
     int character_set = 0;   // 0: codes 32..127; 1: codes 32..255, from 128 up Latin-1
     int first_code = 32;
     int last_code = 127;
     int point_size = 0;
-    int style = 0;           // bits: bold 1, italic 2, underline 4
+    int style = 0;           // bits: style_bold, style_italic, style_underline
     int height = 0;          // pixels, as the glyph boxes are tall
     int ascent = 0;          // from the top of a box to the baseline
     int descent = 0;         // from the baseline down, negative below it
@@ -86,3 +93,5 @@ struct GlyphPlacement {
 // cell also holds parts of its neighbours' glyphs, drawn over one another in
 // code order.
 bool glyph_placement(const FontFileContents& font, int code, GlyphPlacement& placement);
+
+}  // namespace glyphkiln

@@ -3,7 +3,7 @@
 
 #include "atlas/character_measure.h"
 #include "fontfile/font_file_format.h"
-#include "fontfile/output_file.h"
+#include "files/output_file.h"
 #include "fontfile/pixel_reader.h"
 #include "fontfile/rle.h"
 

@@ -2,9 +2,11 @@
 // the same rule the atlas renderer used, so the two cannot drift apart.
 #include "fontfile/font_file_reader.h"
 
-#include "atlas/cell_geometry.h"
+#include "fontfile/cell_geometry.h"
 
 #include <algorithm>
+
+namespace glyphkiln {
 
 bool glyph_placement(const FontFileContents& font, int code, GlyphPlacement& placement)
 {
@@ -31,3 +33,5 @@ bool glyph_placement(const FontFileContents& font, int code, GlyphPlacement& pla
     }
     return true;
 }
+
+}  // namespace glyphkiln

@@ -32,22 +32,22 @@ std::string number(int value)
 
 }  // namespace
 
-BmfontDescriptor bmfont_descriptor(const FontFileContents& font, const std::string& face,
+BmfontDescriptor bmfont_descriptor(const glyphkiln::FontFileContents& font, const std::string& face,
                                    const std::string& page_file)
 {
     BmfontDescriptor descriptor;
     descriptor.face = without_quotes_or_controls(face);
     descriptor.size = font.point_size;
-    descriptor.bold = (font.style & font_style_bold) != 0;
-    descriptor.italic = (font.style & font_style_italic) != 0;
+    descriptor.bold = (font.style & glyphkiln::style_bold) != 0;
+    descriptor.italic = (font.style & glyphkiln::style_italic) != 0;
     descriptor.line_height = font.line_skip;
     descriptor.base = font.ascent;
     descriptor.scale_width = font.texture_size;
     descriptor.scale_height = font.texture_height;
     descriptor.page_file = page_file;
     for (int code = font.first_code; code <= font.last_code; ++code) {
-        GlyphPlacement glyph;
-        glyph_placement(font, code, glyph);
+        glyphkiln::GlyphPlacement glyph;
+        glyphkiln::glyph_placement(font, code, glyph);
         descriptor.characters.push_back(BmfontCharacter{code, glyph.x, glyph.y, glyph.width,
                                                         glyph.height, glyph.offset_x,
                                                         glyph.offset_y, glyph.advance});

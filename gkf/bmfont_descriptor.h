@@ -10,7 +10,7 @@
 
 struct BmfontCharacter {
     int id;        // the character code; from 128 up, that Latin-1 character's code point
-    int x;         // its glyph's part of the texture (see GlyphPlacement)
+    int x;         // its glyph's part of the texture (see glyphkiln::GlyphPlacement)
     int y;
     int width;
     int height;
@@ -37,7 +37,7 @@ struct BmfontDescriptor {
 // size, one page), the page `page_file`, and a character for every code of
 // the set, in code order. Double quotes and control characters are left out
 // of `face`, which the text layout could not carry.
-BmfontDescriptor bmfont_descriptor(const FontFileContents& font, const std::string& face,
+BmfontDescriptor bmfont_descriptor(const glyphkiln::FontFileContents& font, const std::string& face,
                                    const std::string& page_file);
 
 // The descriptor in the text layout: lines "info", "common", "page", "chars"

@@ -14,9 +14,9 @@ int run_check(const std::vector<std::string>& arguments)
         return usage_error("check needs at least one file: gkf check FILE.gkf...");
     }
     for (const std::string& path : split.operands) {
-        FontFileContents font;
+        glyphkiln::FontFileContents font;
         std::string problem;
-        if (read_font_file(path, font, problem)) {
+        if (glyphkiln::read_font_file(path, font, problem)) {
             print_out(path + ": ok\n");
         } else {
             print_out(path + ": " + problem.append("\n"));

@@ -6,18 +6,12 @@
 #include "gkf/png_file.h"
 #include "gkf/tool_messages.h"
 
-#include "app/output_name.h"
-#include "fontfile/output_file.h"
+#include "files/output_file.h"
+#include "files/path_names.h"
 
 #include <algorithm>
 
 namespace {
-
-std::string last_component(const std::string& path)
-{
-    const std::string::size_type separator = path.rfind('/');
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
 
 // The descriptor quotes the page's name and has no escapes.
 bool can_be_quoted(const std::string& name)
@@ -43,8 +37,8 @@ int run_export(const std::vector<std::string>& arguments)
     const std::string& descriptor_path = split.operands[1];
     // The page goes beside the descriptor, under its name, and the descriptor
     // names it relative to itself.
-    const std::string page_path = output_base_name(descriptor_path) + ".png";
-    const std::string page_file = last_component(page_path);
+    const std::string page_path = path_without_extension(descriptor_path) + ".png";
+    const std::string page_file = last_path_component(page_path);
     if (page_path == descriptor_path) {
         return usage_error("export: the descriptor cannot be named like its page, " + page_path);
     }
@@ -53,12 +47,12 @@ int run_export(const std::vector<std::string>& arguments)
                            " cannot hold double quotes or control characters");
     }
 
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     if (!load_font_file(font_path, font)) {
         return exit_file_error;
     }
     const BmfontDescriptor descriptor =
-        bmfont_descriptor(font, output_base_name(last_component(font_path)), page_file);
+        bmfont_descriptor(font, path_without_extension(last_path_component(font_path)), page_file);
     const std::string text =
         has_option(split, "--json") ? bmfont_json(descriptor) : bmfont_text(descriptor);
 

@@ -1,7 +1,7 @@
 // Whole output files for gkf, with the reason when one cannot be written.
 #include "gkf/file_writing.h"
 
-#include "fontfile/output_file.h"
+#include "files/output_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,30 +3,30 @@
 
 #include "fontfile/font_file_format.h"
 
-std::string character_set_name(const FontFileContents& font)
+std::string character_set_name(const glyphkiln::FontFileContents& font)
 {
     return font.character_set == static_cast<int>(CharacterSet::extended) ? "extended" : "basic";
 }
 
-std::string style_names(const FontFileContents& font)
+std::string style_names(const glyphkiln::FontFileContents& font)
 {
     std::string names;
     const auto add = [&names](const char* name) {
         names += names.empty() ? name : std::string(" ") + name;
     };
-    if ((font.style & font_style_bold) != 0) {
+    if ((font.style & glyphkiln::style_bold) != 0) {
         add("bold");
     }
-    if ((font.style & font_style_italic) != 0) {
+    if ((font.style & glyphkiln::style_italic) != 0) {
         add("italic");
     }
-    if ((font.style & font_style_underline) != 0) {
+    if ((font.style & glyphkiln::style_underline) != 0) {
         add("underline");
     }
     return names.empty() ? "normal" : names;
 }
 
-double compression_ratio(const FontFileContents& font)
+double compression_ratio(const glyphkiln::FontFileContents& font)
 {
     // A valid file holds at least one pair, so the length is never 0.
     return static_cast<double>(font.pixels.size()) / static_cast<double>(font.data_length);

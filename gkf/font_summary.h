@@ -7,12 +7,12 @@
 #include <string>
 
 // "basic" or "extended".
-std::string character_set_name(const FontFileContents& font);
+std::string character_set_name(const glyphkiln::FontFileContents& font);
 
 // The style bits as words, "bold italic underline" in that order, or
 // "normal" when none is set.
-std::string style_names(const FontFileContents& font);
+std::string style_names(const glyphkiln::FontFileContents& font);
 
 // The texture's pixel count divided by the run data's length, how many times
 // smaller the runs are than the plain grey levels.
-double compression_ratio(const FontFileContents& font);
+double compression_ratio(const glyphkiln::FontFileContents& font);

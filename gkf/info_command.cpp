@@ -5,7 +5,7 @@
 #include "gkf/json_text.h"
 #include "gkf/tool_messages.h"
 
-#include "atlas/cell_geometry.h"
+#include "fontfile/cell_geometry.h"
 
 #include <cstdio>
 #include <string>
@@ -30,7 +30,7 @@ std::string padded(int value, int width)
            text;
 }
 
-std::string info_text(const FontFileContents& font, const std::string& path)
+std::string info_text(const glyphkiln::FontFileContents& font, const std::string& path)
 {
     const std::string ratio = format("%.1f", compression_ratio(font));
     std::string text;
@@ -70,7 +70,7 @@ std::string json_field(const char* name, long long value)
     return json_field(name, std::to_string(value));
 }
 
-std::string info_json(const FontFileContents& font, const std::string& path)
+std::string info_json(const glyphkiln::FontFileContents& font, const std::string& path)
 {
     std::string text = "{\n";
     text += json_field("file", json_quoted(path));
@@ -90,8 +90,8 @@ std::string info_json(const FontFileContents& font, const std::string& path)
     text += json_field("compression_ratio", format("%.3f", compression_ratio(font)));
     text += "  \"characters\": [\n";
     for (int code = font.first_code; code <= font.last_code; ++code) {
-        GlyphPlacement glyph;
-        glyph_placement(font, code, glyph);
+        glyphkiln::GlyphPlacement glyph;
+        glyphkiln::glyph_placement(font, code, glyph);
         text += "    {\"code\": " + std::to_string(code) + ", \"advance\": " +
                 std::to_string(glyph.advance) + ", \"x\": " + std::to_string(glyph.x) +
                 ", \"y\": " + std::to_string(glyph.y) + ", \"width\": " +
@@ -116,7 +116,7 @@ int run_info(const std::vector<std::string>& arguments)
         return usage_error("info takes one file: gkf info [--json] FILE.gkf");
     }
     const std::string& path = split.operands[0];
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     if (!load_font_file(path, font)) {
         return exit_file_error;
     }

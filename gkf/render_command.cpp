@@ -27,7 +27,7 @@ int run_render(const std::vector<std::string>& arguments)
     if (split.operands.size() != 3) {
         return usage_error("render takes a file, a text and an image: gkf render FILE.gkf TEXT OUT.png");
     }
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     if (!load_font_file(split.operands[0], font)) {
         return exit_file_error;
     }

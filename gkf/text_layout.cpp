@@ -10,17 +10,17 @@ constexpr int newline_code = '\n';
 
 }  // namespace
 
-TextLayout lay_out_text(const FontFileContents& font, const std::vector<int>& codes)
+TextLayout lay_out_text(const glyphkiln::FontFileContents& font, const std::vector<int>& codes)
 {
     TextLayout layout;
     int pen_x = 0;
     int line_top = 0;
     for (const int code : codes) {
-        GlyphPlacement placement;
+        glyphkiln::GlyphPlacement placement;
         if (code == newline_code) {
             pen_x = 0;
             line_top += font.line_skip;
-        } else if (glyph_placement(font, code, placement)) {
+        } else if (glyphkiln::glyph_placement(font, code, placement)) {
             layout.glyphs.push_back(PlacedGlyph{code, pen_x, line_top, placement});
             pen_x += placement.advance;
             layout.width = std::max(layout.width, pen_x);
@@ -30,13 +30,13 @@ TextLayout lay_out_text(const FontFileContents& font, const std::vector<int>& co
     return layout;
 }
 
-std::vector<std::uint8_t> draw_text(const FontFileContents& font, const TextLayout& layout,
+std::vector<std::uint8_t> draw_text(const glyphkiln::FontFileContents& font, const TextLayout& layout,
                                     int width, int height)
 {
     const std::size_t image_width = static_cast<std::size_t>(width);
     std::vector<std::uint8_t> image(image_width * static_cast<std::size_t>(height), 0);
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        const GlyphPlacement& part = glyph.placement;
+        const glyphkiln::GlyphPlacement& part = glyph.placement;
         for (int row = 0; row < part.height; ++row) {
             const std::size_t source =
                 static_cast<std::size_t>(part.y + row) * static_cast<std::size_t>(font.texture_size) +

@@ -11,7 +11,7 @@ struct PlacedGlyph {
     int code;
     int pen_x;       // where the glyph's box goes: its left column
     int line_top;    // and top row, in the text image
-    GlyphPlacement placement;
+    glyphkiln::GlyphPlacement placement;
 };
 
 struct TextLayout {
@@ -24,11 +24,11 @@ struct TextLayout {
 // font's set puts its box at the pen and moves the pen right by its advance;
 // code 10 (a newline) moves the pen back to the left, one line skip lower;
 // any other code is skipped, taking no room.
-TextLayout lay_out_text(const FontFileContents& font, const std::vector<int>& codes);
+TextLayout lay_out_text(const glyphkiln::FontFileContents& font, const std::vector<int>& codes);
 
 // The grey image of the layout, `width` × `height` levels row by row from the
 // top (both at least the layout's), black where no glyph is: each glyph's
 // part of the texture copied to its box, the brighter level kept where boxes
 // overlap.
-std::vector<std::uint8_t> draw_text(const FontFileContents& font, const TextLayout& layout,
+std::vector<std::uint8_t> draw_text(const glyphkiln::FontFileContents& font, const TextLayout& layout,
                                     int width, int height);

@@ -14,7 +14,7 @@ int run_texture(const std::vector<std::string>& arguments)
     if (split.operands.size() != 2) {
         return usage_error("texture takes two files: gkf texture FILE.gkf OUT.png");
     }
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     if (!load_font_file(split.operands[0], font)) {
         return exit_file_error;
     }

@@ -57,10 +57,10 @@ int file_error(const std::string& message)
     return exit_file_error;
 }
 
-bool load_font_file(const std::string& path, FontFileContents& font)
+bool load_font_file(const std::string& path, glyphkiln::FontFileContents& font)
 {
     std::string error;
-    if (read_font_file(path, font, error)) {
+    if (glyphkiln::read_font_file(path, font, error)) {
         return true;
     }
     file_error(path + ": " + error);

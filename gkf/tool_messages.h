@@ -28,4 +28,4 @@ int file_error(const std::string& message);
 
 // Reads and validates the .gkf file at `path` into `font`. On failure prints
 // "gkf: <path>: <what is wrong>" on standard error and returns false.
-bool load_font_file(const std::string& path, FontFileContents& font);
+bool load_font_file(const std::string& path, glyphkiln::FontFileContents& font);

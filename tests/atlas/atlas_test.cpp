@@ -1,6 +1,6 @@
 // The atlas: its surface, where each glyph goes, and what rendering leaves in it.
 #include "atlas/atlas.h"
-#include "atlas/cell_geometry.h"
+#include "fontfile/cell_geometry.h"
 #include "atlas/character_measure.h"
 #include "tests/support/files.h"
 #include "tests/support/font_session.h"

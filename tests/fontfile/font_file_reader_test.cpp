@@ -33,9 +33,9 @@ TEST_P(ReaderRoundTrip, ReadsBackTheFontAndTheAtlas)
     const RunFolder run(tested.font_name);
     ASSERT_EQ(run.run(arguments_of(tested)).exit_status, 0);
 
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     std::string error;
-    ASSERT_TRUE(read_font_file(run.gkf(), font, error)) << error;
+    ASSERT_TRUE(glyphkiln::read_font_file(run.gkf(), font, error)) << error;
 
     const FontSession session(test_font(tested.font_name), tested.point_size, tested.style);
     TTF_Font* const ttf = session.font();
@@ -62,8 +62,8 @@ TEST_P(ReaderRoundTrip, ReadsBackTheFontAndTheAtlas)
         ASSERT_EQ(font.widths[static_cast<std::size_t>(code - 32)], measure_character(ttf, code).width)
             << "width of code " << code;
         const SDL_Rect box = glyph_rect(ttf, code, tested.texture_size);
-        GlyphPlacement glyph;
-        ASSERT_TRUE(glyph_placement(font, code, glyph));
+        glyphkiln::GlyphPlacement glyph;
+        ASSERT_TRUE(glyphkiln::glyph_placement(font, code, glyph));
         EXPECT_EQ(glyph.advance, box.w) << "code " << code;
         const int left = std::max<int>(box.x, 0);
         const int top = std::max<int>(box.y, 0);
@@ -95,13 +95,13 @@ void store_le32(std::vector<std::uint8_t>& file, std::size_t offset, std::uint32
 
 std::string read_error(const std::vector<std::uint8_t>& bytes)
 {
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     std::string error;
     // A copy of exactly the bytes given, so that a read past them is caught
     // by AddressSanitizer.
     const std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[std::max<std::size_t>(bytes.size(), 1)]);
     std::copy(bytes.begin(), bytes.end(), exact.get());
-    if (read_font_file(exact.get(), bytes.size(), font, error)) {
+    if (glyphkiln::read_font_file(exact.get(), bytes.size(), font, error)) {
         return "accepted";
     }
     return error;
@@ -110,9 +110,9 @@ std::string read_error(const std::vector<std::uint8_t>& bytes)
 TEST(FontFileReader, ValidFileDecodesToItsFields)
 {
     const std::vector<std::uint8_t> bytes = sample_font_file();
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     std::string error;
-    ASSERT_TRUE(read_font_file(bytes.data(), bytes.size(), font, error)) << error;
+    ASSERT_TRUE(glyphkiln::read_font_file(bytes.data(), bytes.size(), font, error)) << error;
     EXPECT_EQ(font.descent, -3);
     EXPECT_EQ(font.line_skip, 16);
     EXPECT_EQ(font.widths[14], 1);
@@ -214,14 +214,14 @@ TEST(FontFileReader, FilesOnDiskAreReadOrRefusedWithTheReason)
         close(descriptor);
     }
 
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     std::string error;
-    EXPECT_TRUE(read_font_file(valid_path, font, error)) << error;
-    EXPECT_FALSE(read_font_file(folder.file("missing.gkf"), font, error));
+    EXPECT_TRUE(glyphkiln::read_font_file(valid_path, font, error)) << error;
+    EXPECT_FALSE(glyphkiln::read_font_file(folder.file("missing.gkf"), font, error));
     EXPECT_EQ(error, "cannot open the file: No such file or directory");
-    EXPECT_FALSE(read_font_file(folder.path(), font, error));
+    EXPECT_FALSE(glyphkiln::read_font_file(folder.path(), font, error));
     EXPECT_EQ(error, "cannot read the file: Is a directory");
-    EXPECT_FALSE(read_font_file(huge_path, font, error));
+    EXPECT_FALSE(glyphkiln::read_font_file(huge_path, font, error));
     EXPECT_EQ(error, "unexpected bytes at offset 182, after the 66 bytes of run data");
 }
 
@@ -229,7 +229,7 @@ TEST(FontFileReader, FilesOnDiskAreReadOrRefusedWithTheReason)
 // offset of that part within the box; codes outside the set have no place.
 TEST(GlyphPlacement, ClipsBoxesToTheTextureAndRefusesCodesOutsideTheSet)
 {
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     font.texture_size = 128;   // cells of 8 pixels
     font.texture_height = 64;
     font.widths.assign(96, 6);
@@ -241,7 +241,7 @@ TEST(GlyphPlacement, ClipsBoxesToTheTextureAndRefusesCodesOutsideTheSet)
     const struct {
         int code;
         int height;
-        GlyphPlacement expected;   // x, y, width, height, offset_x, offset_y, advance
+        glyphkiln::GlyphPlacement expected;   // x, y, width, height, offset_x, offset_y, advance
     } cases[] = {
         {32, 12, {1, 0, 6, 10, 0, 2, 6}},        // box at (1, −2): clipped at the top
         {47, 12, {118, 0, 10, 10, 0, 2, 13}},    // box at (118, −2): past the right edge too
@@ -251,9 +251,9 @@ TEST(GlyphPlacement, ClipsBoxesToTheTextureAndRefusesCodesOutsideTheSet)
     };
     for (const auto& tested : cases) {
         font.height = tested.height;
-        GlyphPlacement glyph;
-        ASSERT_TRUE(glyph_placement(font, tested.code, glyph)) << tested.code;
-        const GlyphPlacement& expected = tested.expected;
+        glyphkiln::GlyphPlacement glyph;
+        ASSERT_TRUE(glyphkiln::glyph_placement(font, tested.code, glyph)) << tested.code;
+        const glyphkiln::GlyphPlacement& expected = tested.expected;
         EXPECT_EQ(std::vector<int>({glyph.x, glyph.y, glyph.width, glyph.height, glyph.offset_x,
                                     glyph.offset_y, glyph.advance}),
                   std::vector<int>({expected.x, expected.y, expected.width, expected.height,
@@ -261,10 +261,10 @@ TEST(GlyphPlacement, ClipsBoxesToTheTextureAndRefusesCodesOutsideTheSet)
             << "code " << tested.code;
     }
 
-    GlyphPlacement untouched;
+    glyphkiln::GlyphPlacement untouched;
     untouched.advance = 99;
-    EXPECT_FALSE(glyph_placement(font, 31, untouched));
-    EXPECT_FALSE(glyph_placement(font, 128, untouched));
+    EXPECT_FALSE(glyphkiln::glyph_placement(font, 31, untouched));
+    EXPECT_FALSE(glyphkiln::glyph_placement(font, 128, untouched));
     EXPECT_EQ(untouched.advance, 99);
 }
 

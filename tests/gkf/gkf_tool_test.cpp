@@ -21,11 +21,11 @@ const std::string try_help = "Try 'gkf --help' for more information.\n";
 // Converts the test font with glyphkiln's `arguments` in `run`, and reads
 // the font file back.
 void convert_and_read(const RunFolder& run, const std::vector<std::string>& arguments,
-                      FontFileContents& font)
+                      glyphkiln::FontFileContents& font)
 {
     ASSERT_EQ(run.run(arguments).exit_status, 0);
     std::string error;
-    ASSERT_TRUE(read_font_file(run.gkf(), font, error)) << error;
+    ASSERT_TRUE(glyphkiln::read_font_file(run.gkf(), font, error)) << error;
 }
 
 struct GkfCase {
@@ -167,7 +167,7 @@ TEST(Gkf, InfoDescribesTheHeaderAndTheWidthTable)
 TEST(Gkf, InfoJsonHasTheHeaderAndEveryCharactersPlacement)
 {
     const RunFolder run;
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"12", "256", "-b", "-i", "-ext-charset"}, font));
     const ProcessResult result = run_gkf({"info", "--json", run.gkf()});
     ASSERT_EQ(result.exit_status, 0);
@@ -180,8 +180,8 @@ TEST(Gkf, InfoJsonHasTheHeaderAndEveryCharactersPlacement)
         ++entries;
     }
     EXPECT_EQ(entries, 224u);
-    GlyphPlacement glyph;
-    ASSERT_TRUE(glyph_placement(font, 'g', glyph));
+    glyphkiln::GlyphPlacement glyph;
+    ASSERT_TRUE(glyphkiln::glyph_placement(font, 'g', glyph));
     const std::string entry = "{\"code\": 103, \"advance\": " + std::to_string(glyph.advance) +
                               ", \"x\": " + std::to_string(glyph.x) + ", \"y\": " +
                               std::to_string(glyph.y) + ", \"width\": " + std::to_string(glyph.width) +
@@ -194,7 +194,7 @@ TEST(Gkf, InfoJsonHasTheHeaderAndEveryCharactersPlacement)
 TEST(Gkf, TextureIsTheDecodedPlaneInGrey)
 {
     const RunFolder run;
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"16", "512", "-ext-charset"}, font));
     const ProcessResult result = run_gkf({"texture", run.gkf(), run.file("texture.png")});
     ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
@@ -210,7 +210,7 @@ TEST(Gkf, TextureIsTheDecodedPlaneInGrey)
 TEST(Gkf, ExportWritesTheDescriptorAndAWhitePageWithTheTextureAsAlpha)
 {
     const RunFolder run;
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"12", "256", "-b"}, font));
     ASSERT_EQ(mkdir(run.file("out").c_str(), 0755), 0);
     const ProcessResult result = run_gkf({"export", run.gkf(), run.file("out/font.fnt")});

@@ -42,7 +42,7 @@ protected:
     {
         ASSERT_EQ(run_.run({"14", "256", "-ext-charset"}).exit_status, 0);
         std::string error;
-        ASSERT_TRUE(read_font_file(run_.gkf(), font_, error)) << error;
+        ASSERT_TRUE(glyphkiln::read_font_file(run_.gkf(), font_, error)) << error;
     }
 
     // Renders `text` with gkf and decodes the image.
@@ -73,8 +73,8 @@ protected:
     // brighter level is kept.
     ::testing::AssertionResult glyph_at(const DecodedPng& image, int code, int left, int top) const
     {
-        GlyphPlacement glyph;
-        if (!glyph_placement(font_, code, glyph)) {
+        glyphkiln::GlyphPlacement glyph;
+        if (!glyphkiln::glyph_placement(font_, code, glyph)) {
             return ::testing::AssertionFailure() << "no glyph for " << code;
         }
         for (int row = 0; row < glyph.height; ++row) {
@@ -98,7 +98,7 @@ protected:
     }
 
     RunFolder run_;
-    FontFileContents font_;
+    glyphkiln::FontFileContents font_;
 };
 
 TEST_F(RenderedText, EachGlyphLandsWhereTheAdvancesBeforeItPutThePen)

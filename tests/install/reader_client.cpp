@@ -13,17 +13,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: reader_client FILE.gkf\n");
         return 2;
     }
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     std::string error;
-    if (!read_font_file(argv[1], font, error)) {
+    if (!glyphkiln::read_font_file(argv[1], font, error)) {
         std::printf("%s: %s\n", argv[1], error.c_str());
         return 1;
     }
     std::printf("\"height\": %d,\n", font.height);
     std::printf("\"texture_width\": %d,\n", font.texture_size);
     std::printf("\"texture_height\": %d,\n", font.texture_height);
-    GlyphPlacement glyph;
-    if (!glyph_placement(font, 'A', glyph)) {
+    glyphkiln::GlyphPlacement glyph;
+    if (!glyphkiln::glyph_placement(font, 'A', glyph)) {
         std::printf("no placement for 'A'\n");
         return 1;
     }

@@ -11,9 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FontFileContents font;
+    glyphkiln::FontFileContents font;
     std::string error;
-    if (!read_font_file(data, size, font, error)) {
+    if (!glyphkiln::read_font_file(data, size, font, error)) {
         if (error.empty()) {
             std::abort();
         }
@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (int code = font.first_code; code <= font.last_code; ++code) {
-        GlyphPlacement glyph;
-        if (!glyph_placement(font, code, glyph) || glyph.x < 0 || glyph.y < 0 ||
+        glyphkiln::GlyphPlacement glyph;
+        if (!glyphkiln::glyph_placement(font, code, glyph) || glyph.x < 0 || glyph.y < 0 ||
             glyph.x + glyph.width > font.texture_size ||
             glyph.y + glyph.height > font.texture_height) {
             std::abort();

@@ -1,5 +1,5 @@
 // Output files are finished whole or not left behind.
-#include "fontfile/output_file.h"
+#include "files/output_file.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 

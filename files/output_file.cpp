@@ -1,5 +1,5 @@
 // Whole-or-nothing output files on top of stdio.
-#include "fontfile/output_file.h"
+#include "files/output_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

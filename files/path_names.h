@@ -1,0 +1,16 @@
+// Taking a path apart by name: its last component, and the path without that
+// component's extension. Pure string work; nothing touches the disk.
+#pragma once
+
+#include <string>
+
+// What follows the last "/" of `path`, or all of `path` when it has none:
+//   "x/fonts.old/arial.ttf" -> "arial.ttf", "arial" -> "arial", "dir/" -> "".
+std::string last_path_component(const std::string& path);
+
+// `path` without the extension of its last component. Only a dot inside that
+// component counts, and not when it is the component's first character, so
+// the folders and the file's own name always stay:
+//   "a.b.ttf" -> "a.b", "fonts.old/arial" -> "fonts.old/arial",
+//   "./arial" -> "./arial", "dir/.hidden" -> "dir/.hidden", "myfont" -> "myfont".
+std::string path_without_extension(const std::string& path);
