@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures glyphkiln against the library floor (bench/floor.cpp) on the two
-# reference jobs, then runs the micro-benchmarks of the font file's loops.
+# Measures glyphkiln against the library floor (bench/floor.c, a C program
+# that loads no C++ runtime) on the two reference jobs, then runs the
+# micro-benchmarks of the font file's loops.
 #
 #   bash bench/run.sh            # BENCH_RUNS=N sets the timed runs per program (default 31)
 #
@@ -13,8 +14,8 @@
 # - the peak memory (maximum resident set size, from /usr/bin/time), the
 #   largest of five more runs each (timed apart, so that the wrapper's own
 #   start-up does not blur the wall times).
-# Targets: heavy job at most 1.05 × the floor's instructions and at most
-# 40 MiB of peak memory; typical job at most 1.07 × the floor's instructions.
+# Targets: both jobs at most 1.05 × the floor's instructions, and the heavy
+# job at most 40 MiB of peak memory.
 # Exits with status 1 when a target is missed, or when the two programs do not
 # produce the same atlas image (then the floor would not be doing the same work).
 set -euo pipefail
@@ -24,7 +25,9 @@ runs=${BENCH_RUNS:-31}
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
 scripts/install-dependencies.sh
-cmake -S . -B build-bench -DGLYPHKILN_BUILD_BENCHMARKS=ON -DGLYPHKILN_BUILD_TESTS=OFF >/dev/null
+# The programs as they ship: the C++ runtime linked in (see the README, Performance).
+cmake -S . -B build-bench -DGLYPHKILN_BUILD_BENCHMARKS=ON -DGLYPHKILN_BUILD_TESTS=OFF \
+  -DGLYPHKILN_STATIC_CXX_RUNTIME=ON >/dev/null
 cmake --build build-bench -j2 >/dev/null
 built=$PWD/build-bench
 glyphkiln=$built/glyphkiln
@@ -125,7 +128,7 @@ bench_job() {
 
 echo "glyphkiln against the library floor, $(date -u +%Y-%m-%d), $(nproc) cores"
 bench_job heavy 1.05 40 150 2048 -ext-charset
-bench_job typical 1.07 0 12 256
+bench_job typical 1.05 0 12 256
 
 echo
 echo "Micro-benchmarks on the heavy job's atlas (plane bytes per second):"

@@ -44,6 +44,11 @@ int to_int_saturating(const char* text)
 
 }  // namespace
 
+// The usage text and every message of the tool are an interface, not prose:
+// asset pipelines and their scripts match these lines byte for byte (the
+// manual page quotes them the same way), so their wording, spacing and
+// spelling stay as they are, "ouput" in the last line included. A reworded
+// line would break a caller without any error of its own to show for it.
 void print_usage()
 {
     print_line("Usage: glyphkiln <font.ttf> <ptsize> <texture_size> [options]");

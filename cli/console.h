@@ -1,4 +1,13 @@
 // The one way the tool talks to its user: whole lines on standard output.
+//
+// Standard output, not standard error, because that is where the callers of
+// glyphkiln read its messages: a run prints nothing on success and one line
+// on failure, and pipelines capture standard output and match that line
+// against the texts they know. Moving it would silence every such check. The
+// tool has no other output to keep apart from its messages (its results are
+// files), so nothing calls for standard error. gkf, whose standard output
+// carries results, writes its complaints to standard error instead
+// (gkf/tool_messages.h).
 #pragma once
 
 #include <string>

@@ -1,5 +1,12 @@
 // How the gkf tool talks to its user: results on standard output, every
 // complaint as one line on standard error, and the exit status that goes with it.
+//
+// Unlike glyphkiln, which prints only messages and writes them to standard
+// output where its callers have always read them (cli/console.h), gkf prints
+// results that callers parse or pipe on (check verdicts, info text and JSON),
+// so a complaint must never mix into them: it goes to standard error, and
+// the exit status says which kind it was. Scripts match these lines too, so
+// their wording stays once released.
 #pragma once
 
 #include "fontfile/font_file_reader.h"

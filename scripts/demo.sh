@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
-cmake -S . -B build -DGLYPHKILN_BUILD_TESTS=OFF >/dev/null
+# The README's by-hand build folder, configured without options of its own so
+# that whatever the user set there stays; only glyphkiln is built.
+cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)" --target glyphkiln >/dev/null
 
 mkdir -p demo

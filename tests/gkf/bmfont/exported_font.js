@@ -17,20 +17,29 @@ const [glyphkiln, gkf, fontDir] = process.argv.slice(2).map((name) => path.resol
 
 // Converts `fontName` with the glyphkiln arguments `args` into font.gkf,
 // exports it as font.fnt (and font.png), and returns the folder and what
-// the reader says of the file (gkf info --json).
+// the reader says of the file (gkf info --json). The caller removes the
+// folder with remove() once done, also when its test fails; when a step here
+// fails, the folder is removed before the error is passed on.
 function exportFont(fontName, args) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'glyphkiln-bmfont-'));
-  fs.copyFileSync(path.join(fontDir, fontName), path.join(folder, 'font.ttf'));
-  execFileSync(glyphkiln, ['font.ttf', ...args], { cwd: folder });
-  execFileSync(gkf, ['export', 'font.gkf', 'font.fnt'], { cwd: folder });
-  const info = JSON.parse(execFileSync(gkf, ['info', '--json', 'font.gkf'], { cwd: folder }));
+  const remove = () => fs.rmSync(folder, { recursive: true, force: true });
+  let info;
+  try {
+    fs.copyFileSync(path.join(fontDir, fontName), path.join(folder, 'font.ttf'));
+    execFileSync(glyphkiln, ['font.ttf', ...args], { cwd: folder });
+    execFileSync(gkf, ['export', 'font.gkf', 'font.fnt'], { cwd: folder });
+    info = JSON.parse(execFileSync(gkf, ['info', '--json', 'font.gkf'], { cwd: folder }));
+  } catch (error) {
+    remove();
+    throw error;
+  }
   return {
     folder,
     info,
     file: (name) => path.join(folder, name),
     descriptor: () => parseBmfontAscii(fs.readFileSync(path.join(folder, 'font.fnt'))),
     run: (gkfArgs) => execFileSync(gkf, gkfArgs, { cwd: folder }),
-    remove: () => fs.rmSync(folder, { recursive: true, force: true }),
+    remove,
   };
 }
 
