@@ -85,10 +85,13 @@ function(glyphkiln_add_font name)
   endif()
 
   # glyphkiln writes beside its font and names its outputs after it. So it is
-  # given a link named <name> in a folder of this target's own: the outputs
-  # get the target's name, two targets never share them, and nothing is
-  # written beside the font itself. The link keeps the font's extension, and
-  # always has one, so that glyphkiln's output name ends where the name does.
+  # given a link named <name> in a folder of this target's own, and its
+  # outputs are then moved (copied, as the output folder may be on another
+  # file system) where they were asked for: they get the target's name, two
+  # targets never share them, and nothing is written beside the font itself.
+  # The link keeps the font's extension, and always has one, so that
+  # glyphkiln's output name ends where the name does; never .gkf or .bmp, so
+  # that glyphkiln never writes over the link.
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/glyphkiln_add_font/${name}")
   get_filename_component(extension "${font}" LAST_EXT)
   if(extension STREQUAL "" OR extension STREQUAL ".gkf" OR extension STREQUAL ".bmp")
@@ -125,6 +128,7 @@ function(glyphkiln_add_font name)
     COMMAND "${CMAKE_COMMAND}" -E create_symlink "${font}" "${staged_font}"
     COMMAND glyphkiln::glyphkiln "${staged_font}" ${arg_POINT_SIZE} ${arg_TEXTURE_SIZE} ${flags}
     COMMAND "${CMAKE_COMMAND}" -E copy ${staged_outputs} "${output_dir}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -f ${staged_outputs}
     DEPENDS "${font}" glyphkiln::glyphkiln
     COMMENT "glyphkiln: converting ${font_name} at ${arg_POINT_SIZE} points into ${name}.gkf"
     VERBATIM)
