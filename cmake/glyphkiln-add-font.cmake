@@ -24,6 +24,10 @@
 # the argument; a conversion that fails stops the build, after glyphkiln's
 # own message.
 
+# The function keeps the policies in force here wherever it is called from;
+# its build commands need CMake 3.17.
+cmake_policy(VERSION 3.17...3.25)
+
 function(glyphkiln_add_font name)
   # The limits glyphkiln checks on its command line (cli/command_line.cpp and
   # fontfile/texture_size.h), checked here at configure time rather than at
