@@ -56,8 +56,8 @@ offered() {
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE=$line COMP_POINT=${#line}
     # The function the command is completed by, as bash would find it.
-    read -r -a spec <<<"$(complete -p "${COMP_WORDS[0]}")"
-    function=${spec[2]}
+    read -r -a registration <<<"$(complete -p "${COMP_WORDS[0]}")"
+    function=${registration[2]}
     "$function" "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
     printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd "|"
   ' completion "$completion_dir" "$1"
@@ -73,8 +73,8 @@ while IFS=$'\t' read -r line expected; do
 done <<<"$cases"
 
 for command in glyphkiln gkf; do
-  spec=$(bash --norc --noprofile -c 'source "$1/$2.bash"; complete -p "$2"' completion "$completion_dir" "$command")
-  [ "$spec" = "complete -F _$command $command" ] || { echo "FAIL: $command is completed by: $spec"; failures=$((failures + 1)); }
+  registration=$(bash --norc --noprofile -c 'source "$1/$2.bash"; complete -p "$2"' completion "$completion_dir" "$command")
+  [ "$registration" = "complete -F _$command $command" ] || { echo "FAIL: $command is completed by: $registration"; failures=$((failures + 1)); }
 done
 
 [ "$failures" -eq 0 ] || exit 1
