@@ -1,7 +1,7 @@
 # The Debian package, built by `cpack` in a build folder configured with
 # -DCMAKE_INSTALL_PREFIX=/usr (for the multiarch library folder): one package
-# holding the two programs, their manual pages, and the reader's header,
-# static library and pkg-config file. scripts/check-package.sh builds and
+# holding the two programs, their manual pages and completion, and the
+# reader's header, static library, pkg-config file and CMake package. scripts/check-package.sh builds and
 # checks it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME glyphkiln)
@@ -20,7 +20,9 @@ gkf checks, inspects and renders .gkf files, and exports them as BMFont
 descriptors with their page images.
 
 For programs that read .gkf files, the package also holds the static library
-glyphkiln-reader, its header and its pkg-config file.")
+glyphkiln-reader, its header, its pkg-config file and a CMake package whose
+glyphkiln_add_font converts fonts while a project builds; and bash completion
+for both programs.")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Debian revision of this packaging, as the changelog's first entry has it.

@@ -2,9 +2,9 @@
 # Builds the Debian package in build-package/ the way Debian builds packages
 # (dpkg-buildflags with every hardening feature, no build type of CMake's
 # own), then checks it: the files it holds (dpkg-deb -c), its control fields
-# and dependencies (dpkg-deb -I), the unpacked programs and library at work,
-# and lintian, which fails the check on any error; its warnings and notes are
-# shown. Run by scripts/test.sh; needs the packages of
+# and dependencies (dpkg-deb -I), the unpacked programs, library and CMake
+# package at work, and lintian, which fails the check on any error; its
+# warnings and notes are shown. Run by scripts/test.sh; needs the packages of
 # scripts/install-dependencies.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,8 +33,15 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 expected="./usr/bin/gkf
 ./usr/bin/glyphkiln
 ./usr/include/glyphkiln/font_file_reader.h
+./usr/lib/$multiarch/cmake/glyphkiln/glyphkiln-add-font.cmake
+./usr/lib/$multiarch/cmake/glyphkiln/glyphkiln-config-version.cmake
+./usr/lib/$multiarch/cmake/glyphkiln/glyphkiln-config.cmake
+./usr/lib/$multiarch/cmake/glyphkiln/glyphkiln-targets-none.cmake
+./usr/lib/$multiarch/cmake/glyphkiln/glyphkiln-targets.cmake
 ./usr/lib/$multiarch/libglyphkiln-reader.a
 ./usr/lib/$multiarch/pkgconfig/glyphkiln-reader.pc
+./usr/share/bash-completion/completions/gkf
+./usr/share/bash-completion/completions/glyphkiln
 ./usr/share/doc/glyphkiln/README.md.gz
 ./usr/share/doc/glyphkiln/changelog.Debian.gz
 ./usr/share/doc/glyphkiln/copyright
@@ -73,6 +80,19 @@ cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$unpacked/"
     $(pkg-config --cflags --libs glyphkiln-reader)
 ) || fail "the reader client does not build against the package"
 "$unpacked/reader_client" "$unpacked/DejaVuSans.gkf" >/dev/null || fail "reader_client exited with $?"
+
+# Its CMake package, found in the multiarch folder of the unpacked tree (so
+# away from the /usr it was made for), converts a font with the unpacked
+# glyphkiln.
+if cmake -S tests/consumer/wrong_arguments -B "$unpacked/consumer" \
+     -DCMAKE_PREFIX_PATH="$unpacked/root/usr" -DCMAKE_LIBRARY_ARCHITECTURE="$multiarch" \
+     "-DARGUMENTS=sans;FONT;$unpacked/DejaVuSans.ttf;POINT_SIZE;12;TEXTURE_SIZE;256" >/dev/null &&
+   cmake --build "$unpacked/consumer" >/dev/null; then
+  "$unpacked/root/usr/bin/gkf" check "$unpacked/consumer/sans.gkf" >/dev/null ||
+    fail "the package's glyphkiln_add_font wrote no valid sans.gkf"
+else
+  fail "a project does not build with the package's CMake package"
+fi
 
 # Errors fail the check (lintian's default); everything else is shown.
 lintian_status=0

@@ -8,7 +8,7 @@
 # Arguments: the build folder, cmake, the C++ compiler, the folder of the
 # test fonts, the client program's source. The environment gives the project
 # version and the install folders, relative to the prefix: BINDIR, LIBDIR,
-# INCLUDEDIR, MANDIR, DOCDIR.
+# INCLUDEDIR, MANDIR, DOCDIR, DATADIR.
 set -euo pipefail
 build_dir=$(realpath "$1") cmake=$2 cxx=$3 font_dir=$(realpath "$4") client_source=$(realpath "$5")
 
@@ -26,7 +26,11 @@ fail() {
 for file in "$BINDIR/glyphkiln" "$BINDIR/gkf" \
             "$MANDIR/man1/glyphkiln.1" "$MANDIR/man1/gkf.1" \
             "$INCLUDEDIR/glyphkiln/font_file_reader.h" "$LIBDIR/libglyphkiln-reader.a" \
-            "$LIBDIR/pkgconfig/glyphkiln-reader.pc" "$DOCDIR/README.md" "$DOCDIR/LICENSE"; do
+            "$LIBDIR/pkgconfig/glyphkiln-reader.pc" "$DOCDIR/README.md" "$DOCDIR/LICENSE" \
+            "$LIBDIR/cmake/glyphkiln/glyphkiln-config.cmake" \
+            "$LIBDIR/cmake/glyphkiln/glyphkiln-config-version.cmake" \
+            "$DATADIR/bash-completion/completions/glyphkiln" \
+            "$DATADIR/bash-completion/completions/gkf"; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 

@@ -1,0 +1,160 @@
+# glyphkiln_add_font: converting a font while building, for projects that use
+# glyphkiln through find_package(glyphkiln) or add_subdirectory. Needs the
+# targets glyphkiln::glyphkiln (and, for BMFONT, glyphkiln::gkf).
+#
+#   glyphkiln_add_font(<name>
+#       FONT <path> POINT_SIZE <n> TEXTURE_SIZE <n>
+#       [EXT_CHARSET] [BOLD] [ITALIC] [UNDERLINE] [SOLID] [BMP] [GRID] [BMFONT]
+#       [OUTPUT_DIRECTORY <dir>])
+#
+# Adds the target <name>, built by default, that converts FONT into
+# <dir>/<name>.gkf; with BMP also <dir>/<name>.bmp (GRID draws the cell grid
+# into it), with BMFONT also <dir>/<name>.fnt and its page <dir>/<name>.png
+# through `gkf export`. The switches are glyphkiln's: -ext-charset, -b, -i, -u,
+# -solid, -bmp, -grid. A relative FONT is taken from the current source folder,
+# a relative OUTPUT_DIRECTORY from the current build folder, which is also
+# the default.
+#
+# The target's properties GLYPHKILN_GKF, GLYPHKILN_BMP and GLYPHKILN_FNT hold
+# the absolute paths of the outputs asked for; $<TARGET_PROPERTY:<name>,GLYPHKILN_GKF>
+# hands one to a program.
+#
+# A conversion runs again only when the font or the program changed. A wrong
+# argument stops the configuration with a message naming this function and
+# the argument; a conversion that fails stops the build, after glyphkiln's
+# own message.
+
+# The function keeps the policies in force here wherever it is called from;
+# its build commands need CMake 3.17.
+cmake_policy(VERSION 3.17...3.25)
+
+function(glyphkiln_add_font name)
+  # The limits glyphkiln checks on its command line (cli/command_line.cpp and
+  # fontfile/texture_size.h), checked here at configure time rather than at
+  # the first build.
+  set(point_size_max 150)
+  set(texture_sizes 128 256 512 1024 2048)
+
+  set(switches EXT_CHARSET BOLD ITALIC UNDERLINE SOLID BMP GRID BMFONT)
+  set(values FONT POINT_SIZE TEXTURE_SIZE OUTPUT_DIRECTORY)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "${switches}" "${values}" "")
+  set(where "glyphkiln_add_font(${name})")
+
+  # The name becomes a target and the outputs' file name: no folders in it.
+  if(NOT name MATCHES "^[A-Za-z0-9_.+-]+$")
+    message(FATAL_ERROR "${where}: the name may hold only letters, digits and _ . + -")
+  endif()
+  if(arg_UNPARSED_ARGUMENTS)
+    list(GET arg_UNPARSED_ARGUMENTS 0 unknown)
+    message(FATAL_ERROR "${where}: unknown argument \"${unknown}\"; the keywords are "
+            "FONT, POINT_SIZE, TEXTURE_SIZE, OUTPUT_DIRECTORY, EXT_CHARSET, BOLD, ITALIC, "
+            "UNDERLINE, SOLID, BMP, GRID and BMFONT")
+  endif()
+  if(arg_KEYWORDS_MISSING_VALUES)
+    list(GET arg_KEYWORDS_MISSING_VALUES 0 keyword)
+    message(FATAL_ERROR "${where}: ${keyword} is given without a value")
+  endif()
+  foreach(required FONT POINT_SIZE TEXTURE_SIZE)
+    if(NOT DEFINED arg_${required})
+      message(FATAL_ERROR "${where}: ${required} is missing")
+    endif()
+  endforeach()
+  if(NOT arg_POINT_SIZE MATCHES "^[0-9]+$" OR arg_POINT_SIZE LESS 1
+     OR arg_POINT_SIZE GREATER point_size_max)
+    message(FATAL_ERROR "${where}: POINT_SIZE \"${arg_POINT_SIZE}\" is not a whole number "
+            "from 1 to ${point_size_max}")
+  endif()
+  if(NOT arg_TEXTURE_SIZE IN_LIST texture_sizes)
+    list(JOIN texture_sizes ", " sizes)
+    message(FATAL_ERROR "${where}: TEXTURE_SIZE \"${arg_TEXTURE_SIZE}\" is not one of ${sizes}")
+  endif()
+  if(NOT TARGET glyphkiln::glyphkiln OR (arg_BMFONT AND NOT TARGET glyphkiln::gkf))
+    message(FATAL_ERROR "${where}: glyphkiln's programs are not known here; call "
+            "find_package(glyphkiln) or add_subdirectory on glyphkiln in this folder or above")
+  endif()
+
+  get_filename_component(font "${arg_FONT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  get_source_file_property(font_is_generated "${font}" GENERATED)
+  if(NOT EXISTS "${font}" AND NOT font_is_generated)
+    message(FATAL_ERROR "${where}: FONT ${font} does not exist")
+  endif()
+  if(IS_DIRECTORY "${font}")
+    message(FATAL_ERROR "${where}: FONT ${font} is a folder")
+  endif()
+  if(DEFINED arg_OUTPUT_DIRECTORY)
+    get_filename_component(output_dir "${arg_OUTPUT_DIRECTORY}" ABSOLUTE
+                           BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  else()
+    set(output_dir "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+
+  # glyphkiln writes beside its font and names its outputs after it. So it is
+  # given a link named <name> in a folder of this target's own, and its
+  # outputs are then moved (copied, as the output folder may be on another
+  # file system) where they were asked for: they get the target's name, two
+  # targets never share them, and nothing is written beside the font itself.
+  # The link keeps the font's extension, and always has one, so that
+  # glyphkiln's output name ends where the name does; never .gkf or .bmp, so
+  # that glyphkiln never writes over the link.
+  set(stage "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/glyphkiln_add_font/${name}")
+  get_filename_component(extension "${font}" LAST_EXT)
+  if(extension STREQUAL "" OR extension STREQUAL ".gkf" OR extension STREQUAL ".bmp")
+    set(extension ".ttf")
+  endif()
+  set(staged_font "${stage}/${name}${extension}")
+
+  set(flags)
+  foreach(pair EXT_CHARSET:-ext-charset BOLD:-b ITALIC:-i UNDERLINE:-u SOLID:-solid
+               BMP:-bmp GRID:-grid)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 keyword)
+    list(GET pair 1 flag)
+    if(arg_${keyword})
+      list(APPEND flags ${flag})
+    endif()
+  endforeach()
+
+  set(gkf "${output_dir}/${name}.gkf")
+  set(staged_outputs "${stage}/${name}.gkf")
+  set(outputs "${gkf}")
+  if(arg_BMP)
+    set(bmp "${output_dir}/${name}.bmp")
+    list(APPEND staged_outputs "${stage}/${name}.bmp")
+    list(APPEND outputs "${bmp}")
+  endif()
+  if(font IN_LIST outputs)
+    message(FATAL_ERROR "${where}: FONT ${font} is also where the conversion would write")
+  endif()
+
+  get_filename_component(font_name "${font}" NAME)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${stage}" "${output_dir}"
+    COMMAND "${CMAKE_COMMAND}" -E create_symlink "${font}" "${staged_font}"
+    COMMAND glyphkiln::glyphkiln "${staged_font}" ${arg_POINT_SIZE} ${arg_TEXTURE_SIZE} ${flags}
+    COMMAND "${CMAKE_COMMAND}" -E copy ${staged_outputs} "${output_dir}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -f ${staged_outputs}
+    DEPENDS "${font}" glyphkiln::glyphkiln
+    COMMENT "glyphkiln: converting ${font_name} at ${arg_POINT_SIZE} points into ${name}.gkf"
+    VERBATIM)
+  set(all_outputs ${outputs})
+
+  if(arg_BMFONT)
+    set(fnt "${output_dir}/${name}.fnt")
+    set(page "${output_dir}/${name}.png")
+    add_custom_command(OUTPUT "${fnt}" "${page}"
+      COMMAND glyphkiln::gkf export "${gkf}" "${fnt}"
+      DEPENDS "${gkf}" glyphkiln::gkf
+      COMMENT "gkf: exporting ${name}.gkf as ${name}.fnt and ${name}.png"
+      VERBATIM)
+    list(APPEND all_outputs "${fnt}" "${page}")
+  endif()
+
+  add_custom_target(${name} ALL DEPENDS ${all_outputs})
+  set_target_properties(${name} PROPERTIES GLYPHKILN_GKF "${gkf}")
+  if(arg_BMP)
+    set_target_properties(${name} PROPERTIES GLYPHKILN_BMP "${bmp}")
+  endif()
+  if(arg_BMFONT)
+    set_target_properties(${name} PROPERTIES GLYPHKILN_FNT "${fnt}")
+  endif()
+endfunction()
