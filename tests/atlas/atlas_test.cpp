@@ -34,11 +34,13 @@ TEST(Atlas, SurfaceIsBlack24BitRgbOfTheSetsHeight)
     }
 }
 
-// DejaVu Sans at 12 points, opened at 15 pixels. The numbers were worked out
-// from FreeType's own hinted metrics of the font, read without SDL_ttf: a
-// character is as wide as the larger of its advance and the right edge of its
-// ink, plus whatever of the ink lies left of the pen; it is as tall as the
-// font, ascent 14 + descent 3 + the baseline's row = 18.
+// DejaVu Sans at 12 points, opened at 15 pixels. The numbers here and in the
+// tests below were worked out from FreeType's own hinted metrics and
+// rendering of the font, without SDL_ttf and without this program
+// (tests/atlas/freetype_oracle.py recomputes them): a character is as wide as
+// the larger of its advance and the right edge of its ink, plus whatever of
+// the ink lies left of the pen; it is as tall as the font, ascent 14 +
+// descent 3 + the baseline's row = 18.
 TEST(CharacterMeasure, GivesTheTextExtentOfKnownDejaVuSansCharacters)
 {
     const FontSession session(test_font(), 12);

@@ -73,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file of DejaVu Sans at 12 points (15 pixels) in a 256 texture, byte for
 // byte where the numbers are known without this program: the metrics and
-// every width from FreeType's own hinted metrics of the font (see the atlas
-// tests), the run data's length from run-length coding, by an independent
-// program, the atlas those glyphs make; and the stem of "l", FreeType's
-// levels 152 and 196 over 11 rows at (199, 66).
+// every width from FreeType's own hinted metrics of the font, the run data's
+// length from run-length coding the atlas FreeType's glyphs make, and the
+// stem of "l", FreeType's levels 152 and 196 over 11 rows at (199, 66); all
+// worked out without this program (tests/atlas/freetype_oracle.py).
 TEST(FontFile, DejaVuSansAt12PointsHoldsItsKnownMetricsAndWidths)
 {
     const RunFolder run;
