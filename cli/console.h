@@ -10,9 +10,11 @@
 // (gkf/tool_messages.h).
 #pragma once
 
-#include <string>
+#include <string_view>
 
 // Writes `text`, a newline, and flushes standard output, so that each line is
 // out before the next step of the run begins (and before the process ends,
 // whichever way it ends). Nothing is ever written to standard error.
-void print_line(const std::string& text);
+// Allocates nothing, so the lines that report memory running out can still
+// be printed when it has.
+void print_line(std::string_view text);

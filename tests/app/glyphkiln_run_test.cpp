@@ -1,160 +1,221 @@
 // The built glyphkiln binary, run as a user runs it: its lines on standard
 // output, its exit status, and which files it leaves where.
+#include "tests/support/command_case.h"
 #include "tests/support/files.h"
 #include "tests/support/process.h"
+#include "tests/support/run_folder.h"
 #include "tests/support/sanitizers.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/usage_text.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct RunCase {
-    std::vector<std::string> arguments;
+struct RunAnswer {
     std::string output;
     int exit_status;
 };
 
-void PrintTo(const RunCase& tested, std::ostream* stream)
+// The files in `folder`, by name, in alphabetical order.
+std::vector<std::string> files_in(const std::string& folder)
 {
-    if (tested.arguments.empty()) {
-        *stream << "no arguments";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
     }
-    for (const std::string& argument : tested.arguments) {
-        *stream << '[' << argument << ']';
-    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
+
+using RunCase = CommandCase<RunAnswer>;
 
 class CommandLines : public testing::TestWithParam<RunCase> {};
 
-TEST_P(CommandLines, PrintExactlyTheirLinesAndExitWithTheirStatus)
+// Run in a folder holding font.ttf, a copy of the test font, and
+// notafont.ttf, 4096 bytes that are no font.
+TEST_P(CommandLines, PrintLinesAndStatus)
 {
-    const TempDir folder;
-    copy_file_to(test_font(), folder.file("font.ttf"));
-    const ProcessResult result = run_glyphkiln(GetParam().arguments, in_folder(folder.path()));
-    EXPECT_EQ(result.stdout_text, GetParam().output);
+    const RunFolder run;
+    ASSERT_TRUE(write_filler_file(run.file("notafont.ttf"), 4096));
+    const ProcessResult result = run.run_command(GetParam().arguments);
+    EXPECT_EQ(result.stdout_text, GetParam().expected.output);
     EXPECT_EQ(result.stderr_text, "");
-    EXPECT_EQ(result.exit_status, GetParam().exit_status);
-    if (GetParam().exit_status != 0) {
-        EXPECT_FALSE(file_exists(folder.file("font.gkf")));
-        EXPECT_FALSE(file_exists(folder.file("font.bmp")));
+    EXPECT_EQ(result.exit_status, GetParam().expected.exit_status);
+    if (GetParam().expected.exit_status != 0) {
+        EXPECT_EQ(files_in(run.path()), (std::vector<std::string>{"font.ttf", "notafont.ttf"}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Glyphkiln, CommandLines,
     testing::Values(
-        RunCase{{}, expected_usage_text, 1},
-        RunCase{{"font.ttf", "4294967308", "256"}, "point size must be within 1 and 150\n", 1},
-        RunCase{{"font.ttf", "12", "4096", "-bmp"}, "wrong parameter: texture size\n", 1},
-        RunCase{{"font.ttf", "12", "300", "-bmp"}, "texture size is not a power of two\n", 1},
-        RunCase{{"font.ttf", "12", "256", "-bmp", "-x", "-grid"}, "wrong option: -x\n", 1},
-        RunCase{{"missing.ttf", "12", "256", "-bmp"}, "Error loading font\n", 1},
-        RunCase{{".", "12", "256", "-bmp"}, "Error loading font\n", 1},
-        RunCase{{"font.ttf", "12pt", "256px", "-bmp", "-grid"}, "", 0},
-        RunCase{{"font.ttf", "1", "128", "-solid", "-i", "-u", "-b"}, "", 0},
-        RunCase{{"font.ttf", "150", "2048", "-ext-charset", "-bmp"}, "", 0}));
-
-TEST(Glyphkiln, NotAFontIsRefusedWithoutOutput)
-{
-    const TempDir folder;
-    ASSERT_TRUE(write_filler_file(folder.file("notafont.ttf"), 4096));
-
-    const ProcessResult result = run_glyphkiln({"notafont.ttf", "12", "256", "-bmp"}, in_folder(folder.path()));
-    EXPECT_EQ(result.stdout_text, "Error loading font\n");
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_FALSE(file_exists(folder.file("notafont.gkf")));
-    EXPECT_FALSE(file_exists(folder.file("notafont.bmp")));
-}
+        RunCase{"NoArguments", {}, {expected_usage_text, 1}},
+        RunCase{"PointSizeAbove32Bits", {"font.ttf", "4294967308", "256"},
+                {"point size must be within 1 and 150\n", 1}},
+        RunCase{"TextureSize4096", {"font.ttf", "12", "4096", "-bmp"},
+                {"wrong parameter: texture size\n", 1}},
+        RunCase{"TextureSize300", {"font.ttf", "12", "300", "-bmp"},
+                {"texture size is not a power of two\n", 1}},
+        RunCase{"UnknownSwitch", {"font.ttf", "12", "256", "-bmp", "-x", "-grid"},
+                {"wrong option: -x\n", 1}},
+        RunCase{"MissingFont", {"missing.ttf", "12", "256", "-bmp"}, {"Error loading font\n", 1}},
+        RunCase{"FolderAsFont", {".", "12", "256", "-bmp"}, {"Error loading font\n", 1}},
+        RunCase{"NotAFont", {"notafont.ttf", "12", "256", "-bmp"}, {"Error loading font\n", 1}},
+        RunCase{"SizesWithUnits", {"font.ttf", "12pt", "256px", "-bmp", "-grid"}, {"", 0}},
+        RunCase{"SmallestWithStyles", {"font.ttf", "1", "128", "-solid", "-i", "-u", "-b"}, {"", 0}},
+        RunCase{"Largest", {"font.ttf", "150", "2048", "-ext-charset", "-bmp"}, {"", 0}}),
+    ByRowName());
 
 // No display is needed or touched: the run stays silent on both streams
 // whether or not the environment names a terminal.
 TEST(Glyphkiln, SuccessfulRunIsSilentWithAndWithoutTerm)
 {
     for (const bool unset_term : {false, true}) {
-        const TempDir folder;
-        copy_file_to(test_font(), folder.file("font.ttf"));
+        SCOPED_TRACE(unset_term ? "TERM unset" : "TERM as it is");
+        const RunFolder run;
         ProcessOptions options;
-        options.working_directory = folder.path();
         options.unset_term = unset_term;
-        const ProcessResult result = run_glyphkiln({"font.ttf", "12", "256", "-bmp", "-grid"}, options);
-        EXPECT_EQ(result.exit_status, 0) << "TERM unset: " << unset_term;
-        EXPECT_EQ(result.stdout_text, "") << "TERM unset: " << unset_term;
-        EXPECT_EQ(result.stderr_text, "") << "TERM unset: " << unset_term;
-        EXPECT_TRUE(file_exists(folder.file("font.gkf")));
-        EXPECT_TRUE(file_exists(folder.file("font.bmp")));
+        const ProcessResult result = run.run({"12", "256", "-bmp", "-grid"}, options);
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.stdout_text, "");
+        EXPECT_EQ(result.stderr_text, "");
+        EXPECT_TRUE(regular_file_at(run.gkf()));
+        EXPECT_TRUE(regular_file_at(run.bmp()));
     }
 }
 
 TEST(Glyphkiln, OutputsLandBesideTheFontUnderItsName)
 {
-    struct NamingCase {
-        std::string font_path;   // relative to the working folder
-        std::string base_name;
-    };
-    const NamingCase cases[] = {
+    const struct {
+        const char* font_path;   // relative to the working folder
+        const char* base_name;
+    } cases[] = {
         {"fonts.old/arial", "fonts.old/arial"},
+        // Two separators and a dot in the inner folder: only the last "/"
+        // starts the font's own name.
+        {"x/fonts.old/arial", "x/fonts.old/arial"},
         {"./arial", "./arial"},
         {"a.b.ttf", "a.b"},
         {"myfont", "myfont"},
         {"dir/.hidden", "dir/.hidden"},
     };
-    for (const NamingCase& naming : cases) {
-        const TempDir folder;
-        mkdir(folder.file("fonts.old").c_str(), 0755);
-        mkdir(folder.file("dir").c_str(), 0755);
-        copy_file_to(test_font(), folder.file(naming.font_path));
-        const ProcessResult result = run_glyphkiln({naming.font_path, "12", "128", "-bmp"}, in_folder(folder.path()));
-        ASSERT_EQ(result.exit_status, 0) << naming.font_path;
-        EXPECT_TRUE(file_exists(folder.file(naming.base_name + ".gkf"))) << naming.font_path;
-        EXPECT_TRUE(file_exists(folder.file(naming.base_name + ".bmp"))) << naming.font_path;
-        EXPECT_FALSE(file_exists(folder.file(".gkf"))) << naming.font_path;
-        EXPECT_FALSE(file_exists(folder.file("fonts.gkf"))) << naming.font_path;
+    for (const auto& naming : cases) {
+        SCOPED_TRACE(naming.font_path);
+        const RunFolder run;
+        for (const char* folder : {"fonts.old", "x", "x/fonts.old", "dir"}) {
+            ASSERT_EQ(mkdir(run.file(folder).c_str(), 0755), 0) << folder;
+        }
+        copy_file_to(test_font(), run.file(naming.font_path));
+        const ProcessResult result = run.run_command({naming.font_path, "12", "128", "-bmp"});
+        ASSERT_EQ(result.exit_status, 0) << result.stdout_text;
+        EXPECT_TRUE(regular_file_at(run.file(std::string(naming.base_name) + ".gkf")));
+        EXPECT_TRUE(regular_file_at(run.file(std::string(naming.base_name) + ".bmp")));
+        for (const char* misplaced : {".gkf", "fonts.gkf", "x/fonts.gkf"}) {
+            EXPECT_FALSE(file_exists(run.file(misplaced))) << misplaced;
+        }
     }
 }
 
-// Memory that runs out while the atlas or the font file's buffers are being
-// allocated: the run reports which output it could not make and ends with
-// status 1, leaving no file behind. The address space is limited in steps
-// until the run succeeds, which passes through both failures.
+// What a run of the heaviest job can end in when its address space is
+// limited. Anything else (a crash, an abort, a status or line of its own, a
+// file left behind) is a fault.
+enum class MemoryOutcome {
+    libraries_not_loaded,    // the dynamic loader's own failure, before glyphkiln runs
+    font_not_opened,
+    atlas_not_made,
+    outputs_not_written,     // the font file, and the image with it or not
+    converted,
+    unexpected,
+};
+
+MemoryOutcome outcome_of(const ProcessResult& result, const RunFolder& run)
+{
+    const bool font_file = regular_file_at(run.gkf());
+    const bool image = regular_file_at(run.bmp());
+    const bool nothing_left = !file_exists(run.gkf()) && !file_exists(run.bmp());
+    const std::string& output = result.stdout_text;
+    if (result.exit_status == 127 && output.empty() && nothing_left &&
+        result.stderr_text.find("error while loading shared libraries") != std::string::npos) {
+        return MemoryOutcome::libraries_not_loaded;
+    }
+    if (!result.stderr_text.empty()) {
+        return MemoryOutcome::unexpected;
+    }
+    if (result.exit_status == 0 && output.empty() && font_file && image) {
+        return MemoryOutcome::converted;
+    }
+    if (result.exit_status != 1) {
+        return MemoryOutcome::unexpected;
+    }
+    if (output == "Error loading font\n" && nothing_left) {
+        return MemoryOutcome::font_not_opened;
+    }
+    if (output == "Error creating texture surface\n" && nothing_left) {
+        return MemoryOutcome::atlas_not_made;
+    }
+    if ((output == "Error saving .gkf file\nError saving .bmp file\n" && nothing_left) ||
+        (output == "Error saving .gkf file\n" && !file_exists(run.gkf()) && image)) {
+        return MemoryOutcome::outputs_not_written;
+    }
+    return MemoryOutcome::unexpected;
+}
+
+// The address space is limited in steps of 1 MiB until the run succeeds,
+// which passes through the failures of the atlas and of the font file's
+// buffers. Where two steps end differently, the MiB between them is tried
+// again in steps of 64 KiB, since the outcome in between can be a third one.
 TEST(Glyphkiln, OutOfMemoryIsReportedAndLeavesNoFile)
 {
     if (built_with_address_sanitizer) {
         GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
     }
-    bool saw_atlas_failure = false;
-    bool saw_font_file_failure = false;
-    constexpr long mebibyte = 1024L * 1024L;
-    for (long limit = 8 * mebibyte; limit <= 512 * mebibyte; limit += mebibyte) {
-        const TempDir folder;
-        copy_file_to(test_font(), folder.file("font.ttf"));
+    constexpr long kibibyte = 1024L;
+    constexpr long mebibyte = 1024L * kibibyte;
+    std::vector<MemoryOutcome> seen;
+    const auto run_with_limit = [&seen](long limit) {
+        const RunFolder run;
         ProcessOptions options;
-        options.working_directory = folder.path();
         options.address_space_limit = limit;
-        const ProcessResult result =
-            run_glyphkiln({"font.ttf", "150", "2048", "-ext-charset", "-bmp"}, options);
-        if (result.exit_status == 0) {
+        const ProcessResult result = run.run({"150", "2048", "-ext-charset", "-bmp"}, options);
+        const MemoryOutcome outcome = outcome_of(result, run);
+        if (outcome == MemoryOutcome::unexpected) {
+            ADD_FAILURE() << "with " << limit / kibibyte << " KiB: status " << result.exit_status
+                          << ", standard output \"" << result.stdout_text << "\", standard error \""
+                          << result.stderr_text.substr(0, 200) << "\", font file "
+                          << (file_exists(run.gkf()) ? "left" : "absent") << ", image "
+                          << (file_exists(run.bmp()) ? "left" : "absent");
+        }
+        seen.push_back(outcome);
+        return outcome;
+    };
+
+    MemoryOutcome previous = MemoryOutcome::libraries_not_loaded;
+    for (long limit = 8 * mebibyte; limit <= 512 * mebibyte; limit += mebibyte) {
+        const MemoryOutcome outcome = run_with_limit(limit);
+        if (outcome != previous && limit > 8 * mebibyte) {
+            for (long between = limit - mebibyte + 64 * kibibyte; between < limit;
+                 between += 64 * kibibyte) {
+                run_with_limit(between);
+            }
+        }
+        if (outcome == MemoryOutcome::converted) {
             break;
         }
-        if (result.stdout_text == "Error creating texture surface\n") {
-            saw_atlas_failure = true;
-            EXPECT_EQ(result.exit_status, 1);
-            EXPECT_FALSE(file_exists(folder.file("font.gkf")));
-            EXPECT_FALSE(file_exists(folder.file("font.bmp")));
-        } else if (result.stdout_text.rfind("Error saving .gkf file\n", 0) == 0) {
-            saw_font_file_failure = true;
-            EXPECT_EQ(result.exit_status, 1);
-            EXPECT_FALSE(file_exists(folder.file("font.gkf")));
-        }
+        previous = outcome;
     }
-    EXPECT_TRUE(saw_atlas_failure);
-    EXPECT_TRUE(saw_font_file_failure);
+    const auto saw = [&seen](MemoryOutcome outcome) {
+        return std::find(seen.begin(), seen.end(), outcome) != seen.end();
+    };
+    EXPECT_TRUE(saw(MemoryOutcome::atlas_not_made));
+    EXPECT_TRUE(saw(MemoryOutcome::outputs_not_written));
+    EXPECT_TRUE(saw(MemoryOutcome::converted));
 }
 
 }  // namespace

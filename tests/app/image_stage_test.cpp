@@ -1,8 +1,9 @@
 // The BMP image of real runs, and the ways saving it can fail.
 #include "atlas/atlas.h"
 #include "atlas/grid.h"
-#include "tests/support/font_session.h"
 #include "tests/support/blocked_paths.h"
+#include "tests/support/conversion_case.h"
+#include "tests/support/font_session.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/surface_pixels.h"
 
@@ -15,31 +16,17 @@
 
 namespace {
 
-struct ImageCase {
-    int point_size;
-    int texture_size;
-    bool solid;
-    bool grid;
-    bool extended;
-};
-
-void PrintTo(const ImageCase& tested, std::ostream* stream)
-{
-    *stream << tested.point_size << ' ' << tested.texture_size << (tested.solid ? " -solid" : "")
-            << (tested.grid ? " -grid" : "") << (tested.extended ? " -ext-charset" : "");
-}
-
-class SavedImages : public testing::TestWithParam<ImageCase> {};
+class SavedImages : public testing::TestWithParam<ConversionCase> {};
 
 // The image is the atlas itself, pixel for pixel, with the grid when asked for.
 TEST_P(SavedImages, HoldTheAtlas)
 {
-    const ImageCase& tested = GetParam();
-    std::vector<std::string> arguments{std::to_string(tested.point_size),
-                                       std::to_string(tested.texture_size), "-bmp"};
-    if (tested.solid) arguments.push_back("-solid");
-    if (tested.grid) arguments.push_back("-grid");
-    if (tested.extended) arguments.push_back("-ext-charset");
+    const ConversionCase& tested = GetParam();
+    const bool solid = has_switch(tested, "-solid");
+    const bool grid = has_switch(tested, "-grid");
+    const bool extended = has_switch(tested, "-ext-charset");
+    std::vector<std::string> arguments = arguments_of(tested);
+    arguments.push_back("-bmp");
     const RunFolder run;
     const ProcessResult result = run.run(arguments);
     ASSERT_EQ(result.exit_status, 0) << result.stdout_text;
@@ -49,23 +36,23 @@ TEST_P(SavedImages, HoldTheAtlas)
     const SurfaceHandle image(SDL_LoadBMP(run.bmp().c_str()));
     ASSERT_TRUE(image) << SDL_GetError();
     EXPECT_EQ(image->w, tested.texture_size);
-    EXPECT_EQ(image->h, tested.extended ? tested.texture_size : tested.texture_size / 2);
+    EXPECT_EQ(image->h, extended ? tested.texture_size : tested.texture_size / 2);
     EXPECT_EQ(image->format->BitsPerPixel, 24);
 
-    const SurfaceHandle atlas =
-        render_atlas(session.font(), tested.texture_size, tested.solid, tested.extended);
+    const SurfaceHandle atlas = render_atlas(session.font(), tested.texture_size, solid, extended);
     ASSERT_TRUE(atlas);
-    if (tested.grid) {
+    if (grid) {
         draw_grid(atlas.get());
     }
     for (int y = 0; y < image->h; ++y) {
         for (int x = 0; x < image->w; ++x) {
             const Rgb colour = surface_rgb(image.get(), x, y);
             ASSERT_EQ(colour, surface_rgb(atlas.get(), x, y)) << "at " << x << ", " << y;
-            if (!tested.grid) {
-                ASSERT_TRUE(colour.r == colour.g && colour.g == colour.b) << "at " << x << ", " << y;
+            if (!grid) {
+                ASSERT_EQ(colour.g, colour.r) << "at " << x << ", " << y;
+                ASSERT_EQ(colour.b, colour.r) << "at " << x << ", " << y;
             }
-            if (tested.solid && !tested.grid) {
+            if (solid && !grid) {
                 ASSERT_TRUE(colour.r == 0 || colour.r == 255) << "at " << x << ", " << y;
             }
         }
@@ -73,10 +60,11 @@ TEST_P(SavedImages, HoldTheAtlas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Image, SavedImages,
-                         testing::Values(ImageCase{12, 256, false, false, false},
-                                         ImageCase{12, 256, true, false, false},
-                                         ImageCase{12, 256, false, true, false},
-                                         ImageCase{24, 512, true, true, true}));
+                         testing::Values(ConversionCase{12, 256, {}, 0},
+                                         ConversionCase{12, 256, {"-solid"}, 0},
+                                         ConversionCase{12, 256, {"-grid"}, 0},
+                                         ConversionCase{24, 512, {"-solid", "-grid", "-ext-charset"}, 0}),
+                         ByRowName());
 
 TEST(Image, UnwritablePathsAreReportedRemovedAndFail)
 {

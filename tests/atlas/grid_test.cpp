@@ -53,45 +53,44 @@ TEST(PutPixel, StoresTheValueLeastSignificantByteFirstAndNothingAround)
     }
 }
 
-// Every pixel on a cell boundary is yellow; every other one keeps what was there.
-void expect_grid(int texture_size, CharacterSet set)
+// Every pixel on a line is yellow and every other one keeps what was there:
+// lines every `step` pixels from 0, none closing the right or bottom edge.
+TEST(Grid, LinesStartEveryCellAndNothingElseChanges)
 {
-    const SurfaceHandle atlas = create_atlas_surface(texture_size, set);
-    ASSERT_TRUE(atlas);
-    std::memset(atlas->pixels, 0x40, static_cast<std::size_t>(atlas->h * atlas->pitch));
-    draw_grid(atlas.get());
+    const struct {
+        int texture_size;
+        CharacterSet set;
+        int step;
+        int vertical_lines;
+        int horizontal_lines;   // the basic set's atlas is half as tall
+    } cases[] = {
+        {128, CharacterSet::basic, 8, 16, 8},          // lines at 0 to 120 and 0 to 56
+        {2048, CharacterSet::extended, 128, 16, 16},   // at 0 to 1920 both ways
+    };
+    for (const auto& tested : cases) {
+        SCOPED_TRACE(testing::Message() << "texture size " << tested.texture_size);
+        const SurfaceHandle atlas = create_atlas_surface(tested.texture_size, tested.set);
+        ASSERT_TRUE(atlas);
+        std::memset(atlas->pixels, 0x40, static_cast<std::size_t>(atlas->h * atlas->pitch));
+        draw_grid(atlas.get());
 
-    const int step = texture_size / 16;
-    int vertical_lines = 0;
-    int horizontal_lines = 0;
-    for (int y = 0; y < atlas->h; ++y) {
-        horizontal_lines += y % step == 0;
-        for (int x = 0; x < atlas->w; ++x) {
-            vertical_lines += y == 0 && x % step == 0;
-            const Uint8* pixel = pixel_bytes(atlas.get(), x, y);
-            if (x % step == 0 || y % step == 0) {
-                ASSERT_EQ(pixel[0], 255) << x << ", " << y;
-                ASSERT_EQ(pixel[1], 255) << x << ", " << y;
-                ASSERT_EQ(pixel[2], 0) << x << ", " << y;
-            } else {
-                ASSERT_EQ(pixel[0], 0x40) << x << ", " << y;
-                ASSERT_EQ(pixel[1], 0x40) << x << ", " << y;
-                ASSERT_EQ(pixel[2], 0x40) << x << ", " << y;
+        int vertical_lines = 0;
+        int horizontal_lines = 0;
+        for (int y = 0; y < atlas->h; ++y) {
+            horizontal_lines += y % tested.step == 0;
+            for (int x = 0; x < atlas->w; ++x) {
+                vertical_lines += y == 0 && x % tested.step == 0;
+                const Uint8* pixel = pixel_bytes(atlas.get(), x, y);
+                const bool on_a_line = x % tested.step == 0 || y % tested.step == 0;
+                const std::vector<int> expected =
+                    on_a_line ? std::vector<int>{255, 255, 0} : std::vector<int>{0x40, 0x40, 0x40};
+                ASSERT_EQ(std::vector<int>({pixel[0], pixel[1], pixel[2]}), expected)
+                    << "at " << x << ", " << y;
             }
         }
+        EXPECT_EQ(vertical_lines, tested.vertical_lines);
+        EXPECT_EQ(horizontal_lines, tested.horizontal_lines);
     }
-    EXPECT_EQ(vertical_lines, 16);
-    EXPECT_EQ(horizontal_lines, atlas->h / step);
-}
-
-TEST(Grid, SmallestAtlasHasLinesEveryEightPixelsAndNoClosingLine)
-{
-    expect_grid(128, CharacterSet::basic);   // 16 vertical, 8 horizontal lines; (127, 63) untouched
-}
-
-TEST(Grid, LargestAtlasHasLinesEvery128Pixels)
-{
-    expect_grid(2048, CharacterSet::extended);   // up to 1920 in both directions
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // parse_command_line: what it accepts, what it refuses, and the exact lines it prints.
 #include "cli/command_line.h"
+#include "tests/support/command_case.h"
 #include "tests/support/usage_text.h"
 
 #include <gtest/gtest.h>
@@ -30,28 +31,16 @@ Parsed parse(const std::vector<std::string>& arguments)
     return parsed;
 }
 
-struct RefusalCase {
-    std::vector<std::string> arguments;
-    std::string output;
-};
+// A refused command line and the one reason printed for it.
+using Refusal = CommandCase<std::string>;
 
-void PrintTo(const RefusalCase& tested, std::ostream* stream)
-{
-    if (tested.arguments.empty()) {
-        *stream << "no arguments";
-    }
-    for (const std::string& argument : tested.arguments) {
-        *stream << '[' << argument << ']';
-    }
-}
-
-class Refusals : public testing::TestWithParam<RefusalCase> {};
+class Refusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, PrintOneReasonAndRefuse)
 {
     const Parsed parsed = parse(GetParam().arguments);
     EXPECT_FALSE(parsed.accepted);
-    EXPECT_EQ(parsed.output, GetParam().output);
+    EXPECT_EQ(parsed.output, GetParam().expected);
 }
 
 const std::string point_size_line = "point size must be within 1 and 150\n";
@@ -61,45 +50,57 @@ const std::string power_of_two_line = "texture size is not a power of two\n";
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, Refusals,
     testing::Values(
-        RefusalCase{{}, usage_text},
-        RefusalCase{{"f.ttf"}, usage_text},
-        RefusalCase{{"f.ttf", "12"}, usage_text},
-        RefusalCase{{"f.ttf", "0", "256"}, point_size_line},
-        RefusalCase{{"f.ttf", "151", "256"}, point_size_line},
-        RefusalCase{{"f.ttf", "-5", "256"}, point_size_line},
-        RefusalCase{{"f.ttf", "abc", "256"}, point_size_line},
-        RefusalCase{{"f.ttf", "", "256"}, point_size_line},
+        Refusal{"NoArguments", {}, usage_text},
+        Refusal{"FontOnly", {"f.ttf"}, usage_text},
+        Refusal{"NoTextureSize", {"f.ttf", "12"}, usage_text},
+        Refusal{"PointSize0", {"f.ttf", "0", "256"}, point_size_line},
+        Refusal{"PointSize151", {"f.ttf", "151", "256"}, point_size_line},
+        Refusal{"NegativePointSize", {"f.ttf", "-5", "256"}, point_size_line},
+        Refusal{"PointSizeOfLetters", {"f.ttf", "abc", "256"}, point_size_line},
+        Refusal{"EmptyPointSize", {"f.ttf", "", "256"}, point_size_line},
         // A switch among the positional arguments is read as a number.
-        RefusalCase{{"f.ttf", "-b", "256"}, point_size_line},
+        Refusal{"SwitchAsPointSize", {"f.ttf", "-b", "256"}, point_size_line},
         // Beyond 32 bits: saturated, never wrapped (4294967308 = 2^32 + 12).
-        RefusalCase{{"f.ttf", "4294967308", "256"}, point_size_line},
-        RefusalCase{{"f.ttf", "-4294967284", "256"}, point_size_line},
-        RefusalCase{{"f.ttf", "99999999999999999999999", "256"}, point_size_line},
+        Refusal{"PointSizeAbove32Bits", {"f.ttf", "4294967308", "256"}, point_size_line},
+        Refusal{"PointSizeBelow32Bits", {"f.ttf", "-4294967284", "256"}, point_size_line},
+        Refusal{"PointSizeOf23Digits", {"f.ttf", "99999999999999999999999", "256"}, point_size_line},
         // The point size is checked first, so a bad texture size goes unnoticed.
-        RefusalCase{{"f.ttf", "0", "100"}, point_size_line},
-        RefusalCase{{"f.ttf", "12", "100"}, texture_range_line},
-        RefusalCase{{"f.ttf", "12", "4096"}, texture_range_line},
-        RefusalCase{{"f.ttf", "12", "127"}, texture_range_line},
-        RefusalCase{{"f.ttf", "12", "4294967424"}, texture_range_line},
-        RefusalCase{{"f.ttf", "12", "300"}, power_of_two_line},
-        RefusalCase{{"f.ttf", "12", "1000"}, power_of_two_line},
+        Refusal{"PointSizeCheckedFirst", {"f.ttf", "0", "100"}, point_size_line},
+        Refusal{"TextureSize100", {"f.ttf", "12", "100"}, texture_range_line},
+        Refusal{"TextureSize4096", {"f.ttf", "12", "4096"}, texture_range_line},
+        Refusal{"TextureSize127", {"f.ttf", "12", "127"}, texture_range_line},
+        Refusal{"TextureSizeAbove32Bits", {"f.ttf", "12", "4294967424"}, texture_range_line},
+        Refusal{"TextureSize300", {"f.ttf", "12", "300"}, power_of_two_line},
+        Refusal{"TextureSize1000", {"f.ttf", "12", "1000"}, power_of_two_line},
         // The texture size is checked before any switch.
-        RefusalCase{{"f.ttf", "12", "300", "-x"}, power_of_two_line},
-        RefusalCase{{"f.ttf", "12", "256", "-B", "--bmp", "-ext"}, "wrong option: -B\n"},
-        RefusalCase{{"f.ttf", "12", "256", "--bmp"}, "wrong option: --bmp\n"},
-        RefusalCase{{"f.ttf", "12", "256", "-ext"}, "wrong option: -ext\n"},
-        RefusalCase{{"f.ttf", "12", "256", "-s"}, "wrong option: -s\n"},
-        RefusalCase{{"f.ttf", "12", "256", "-solidx"}, "wrong option: -solidx\n"},
-        RefusalCase{{"f.ttf", "12", "256", "-ext-charset2"}, "wrong option: -ext-charset2\n"},
-        RefusalCase{{"f.ttf", "12", "256", ""}, "wrong option: \n"},
-        RefusalCase{{"f.ttf", "12", "256", "-bmp", "-x", "-grid"}, "wrong option: -x\n"}));
+        Refusal{"TextureSizeCheckedFirst", {"f.ttf", "12", "300", "-x"}, power_of_two_line},
+        Refusal{"FirstUnknownSwitch", {"f.ttf", "12", "256", "-B", "--bmp", "-ext"}, "wrong option: -B\n"},
+        Refusal{"DoubleDash", {"f.ttf", "12", "256", "--bmp"}, "wrong option: --bmp\n"},
+        Refusal{"ShortenedSwitch", {"f.ttf", "12", "256", "-ext"}, "wrong option: -ext\n"},
+        Refusal{"SwitchPrefix", {"f.ttf", "12", "256", "-s"}, "wrong option: -s\n"},
+        Refusal{"LongerSwitch", {"f.ttf", "12", "256", "-solidx"}, "wrong option: -solidx\n"},
+        Refusal{"SwitchWithDigit", {"f.ttf", "12", "256", "-ext-charset2"}, "wrong option: -ext-charset2\n"},
+        Refusal{"EmptySwitch", {"f.ttf", "12", "256", ""}, "wrong option: \n"},
+        Refusal{"StopsAtTheUnknown", {"f.ttf", "12", "256", "-bmp", "-x", "-grid"}, "wrong option: -x\n"}),
+    ByRowName());
+
+// Each switch and the flag it sets.
+const struct SwitchFlag {
+    const char* text;
+    bool RunSettings::*flag;
+} switch_flags[] = {
+    {"-solid", &RunSettings::solid}, {"-grid", &RunSettings::grid},
+    {"-bmp", &RunSettings::bmp},     {"-i", &RunSettings::italic},
+    {"-u", &RunSettings::underline}, {"-b", &RunSettings::bold},
+    {"-ext-charset", &RunSettings::ext_charset},
+};
 
 TEST(CommandLine, ThreeArgumentsGiveAllFlagsFalse)
 {
     Parsed parsed{};
-    parsed.settings.solid = parsed.settings.grid = parsed.settings.bmp = true;
-    parsed.settings.italic = parsed.settings.underline = parsed.settings.bold = true;
-    parsed.settings.ext_charset = true;
+    for (const SwitchFlag& named : switch_flags) {
+        parsed.settings.*named.flag = true;
+    }
     std::vector<const char*> argv{"glyphkiln", "dir/f.ttf", "12", "256"};
     testing::internal::CaptureStdout();
     ASSERT_TRUE(parse_command_line(4, argv.data(), parsed.settings));
@@ -109,26 +110,17 @@ TEST(CommandLine, ThreeArgumentsGiveAllFlagsFalse)
     EXPECT_EQ(settings.font_file, "dir/f.ttf");
     EXPECT_EQ(settings.point_size, 12);
     EXPECT_EQ(settings.texture_size, 256);
-    EXPECT_FALSE(settings.solid || settings.grid || settings.bmp || settings.italic ||
-                 settings.underline || settings.bold || settings.ext_charset);
+    for (const SwitchFlag& named : switch_flags) {
+        EXPECT_FALSE(settings.*named.flag) << named.text;
+    }
 }
 
 TEST(CommandLine, EverySwitchSetsItsOwnFlag)
 {
-    struct SwitchCase {
-        const char* text;
-        bool RunSettings::*flag;
-    };
-    const SwitchCase cases[] = {
-        {"-solid", &RunSettings::solid}, {"-grid", &RunSettings::grid},
-        {"-bmp", &RunSettings::bmp},     {"-i", &RunSettings::italic},
-        {"-u", &RunSettings::underline}, {"-b", &RunSettings::bold},
-        {"-ext-charset", &RunSettings::ext_charset},
-    };
-    for (const SwitchCase& tested : cases) {
+    for (const SwitchFlag& tested : switch_flags) {
         const Parsed parsed = parse({"f.ttf", "12", "256", tested.text});
         ASSERT_TRUE(parsed.accepted) << tested.text;
-        for (const SwitchCase& other : cases) {
+        for (const SwitchFlag& other : switch_flags) {
             EXPECT_EQ(parsed.settings.*other.flag, other.flag == tested.flag)
                 << tested.text << " and " << other.text;
         }
@@ -140,9 +132,9 @@ TEST(CommandLine, SwitchesInAnyOrderAndRepeated)
     const Parsed parsed =
         parse({"f.ttf", "150", "2048", "-ext-charset", "-b", "-b", "-i", "-u", "-grid", "-bmp", "-solid"});
     ASSERT_TRUE(parsed.accepted);
-    const RunSettings& settings = parsed.settings;
-    EXPECT_TRUE(settings.solid && settings.grid && settings.bmp && settings.italic &&
-                settings.underline && settings.bold && settings.ext_charset);
+    for (const SwitchFlag& named : switch_flags) {
+        EXPECT_TRUE(parsed.settings.*named.flag) << named.text;
+    }
 }
 
 TEST(CommandLine, NumbersAreReadLikeAtoi)

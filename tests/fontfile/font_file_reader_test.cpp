@@ -26,7 +26,7 @@ namespace {
 
 class ReaderRoundTrip : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(ReaderRoundTrip, ReadsBackTheFontAndTheAtlas)
+TEST_P(ReaderRoundTrip, ReadsBackFontAndAtlas)
 {
     const ConversionCase& tested = GetParam();
     const bool extended = has_switch(tested, "-ext-charset");
@@ -77,12 +77,13 @@ TEST_P(ReaderRoundTrip, ReadsBackTheFontAndTheAtlas)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FontFileReader, ReaderRoundTrip,
+    DejaVu, ReaderRoundTrip,
     testing::Values(ConversionCase{12, 256, {}, 0},
                     ConversionCase{9, 128, {"-solid", "-i"}, 2, "DejaVuSerif.ttf"},
                     ConversionCase{20, 512, {"-b", "-u", "-ext-charset"}, 5, "DejaVuSansMono.ttf"},
                     ConversionCase{40, 1024, {"-ext-charset"}, 0, "DejaVuSerif-Bold.ttf"},
-                    ConversionCase{100, 2048, {"-solid", "-ext-charset"}, 0}));
+                    ConversionCase{100, 2048, {"-solid", "-ext-charset"}, 0}),
+    ByRowName());
 
 // ---- Corrupt files ----
 
@@ -107,19 +108,113 @@ std::string read_error(const std::vector<std::uint8_t>& bytes)
     return error;
 }
 
+void append_le32(std::vector<std::uint8_t>& file, std::uint32_t value)
+{
+    for (int index = 0; index < 4; ++index) {
+        file.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
+    }
+}
+
+// A file whose every pixel is a run of its own, levels 0 and 255 in turn:
+// the longest run data a texture allows, twice its pixel count. Its widths
+// are all 7; the rest of its header is the sample file's.
+std::vector<std::uint8_t> alternating_texel_file(bool extended, std::uint32_t texture_size)
+{
+    const std::uint32_t pixels = texture_size * (extended ? texture_size : texture_size / 2);
+    std::vector<std::uint8_t> file = {'G', 'K', 'F', ' ', static_cast<std::uint8_t>(extended ? 1 : 0), 1, 12, 0, 15, 12, 253, 16};
+    file.resize(file.size() + (extended ? 224 : 96), 7);
+    append_le32(file, texture_size);
+    append_le32(file, 2 * pixels);
+    for (std::uint32_t pixel = 0; pixel < pixels; ++pixel) {
+        file.push_back(1);
+        file.push_back(pixel % 2 == 0 ? 0 : 255);
+    }
+    return file;
+}
+
 TEST(FontFileReader, ValidFileDecodesToItsFields)
 {
     const std::vector<std::uint8_t> bytes = sample_font_file();
     glyphkiln::FontFileContents font;
     std::string error;
     ASSERT_TRUE(glyphkiln::read_font_file(bytes.data(), bytes.size(), font, error)) << error;
+    EXPECT_EQ(font.character_set, 0);
+    EXPECT_EQ(font.first_code, 32);
+    EXPECT_EQ(font.last_code, 127);
+    EXPECT_EQ(font.point_size, 12);
+    EXPECT_EQ(font.style, 0);
+    EXPECT_EQ(font.height, 15);
+    EXPECT_EQ(font.ascent, 12);
     EXPECT_EQ(font.descent, -3);
     EXPECT_EQ(font.line_skip, 16);
-    EXPECT_EQ(font.widths[14], 1);
-    EXPECT_EQ(font.data_length, bytes.size() - 116);
+    ASSERT_EQ(font.widths.size(), 96u);
+    for (std::size_t index = 0; index < 96; ++index) {
+        EXPECT_EQ(font.widths[index], index % 13) << "width of code " << 32 + index;
+    }
+    EXPECT_EQ(font.texture_size, 128);
+    EXPECT_EQ(font.texture_height, 64);
+    EXPECT_EQ(font.data_length, 66u);
     ASSERT_EQ(font.pixels.size(), 8192u);
-    EXPECT_EQ(font.pixels[599], 200);
-    EXPECT_EQ(font.pixels[600], 0);
+    EXPECT_EQ(std::count(font.pixels.begin(), font.pixels.begin() + 600, 200), 600);
+    EXPECT_EQ(std::count(font.pixels.begin() + 600, font.pixels.end(), 0), 8192 - 600);
+}
+
+// The descent byte is two's complement: below 128 it is the value itself,
+// from 128 up that value less 256.
+TEST(FontFileReader, DescentByteIsSigned)
+{
+    const struct {
+        std::uint8_t stored;
+        int descent;
+    } cases[] = {{0, 0}, {127, 127}, {128, -128}, {253, -3}, {255, -1}};
+    for (const auto& tested : cases) {
+        std::vector<std::uint8_t> bytes = sample_font_file();
+        bytes[10] = tested.stored;
+        glyphkiln::FontFileContents font;
+        std::string error;
+        ASSERT_TRUE(glyphkiln::read_font_file(bytes.data(), bytes.size(), font, error)) << error;
+        EXPECT_EQ(font.descent, tested.descent) << "byte " << int{tested.stored};
+    }
+}
+
+// Run data of exactly twice the pixel count is the longest allowed, and valid.
+TEST(FontFileReader, OneRunPerPixelIsAccepted)
+{
+    const std::vector<std::uint8_t> bytes = alternating_texel_file(false, 128);
+    ASSERT_EQ(bytes.size(), 116u + 16384u);
+    glyphkiln::FontFileContents font;
+    std::string error;
+    ASSERT_TRUE(glyphkiln::read_font_file(bytes.data(), bytes.size(), font, error)) << error;
+    EXPECT_EQ(font.data_length, 16384u);
+    ASSERT_EQ(font.pixels.size(), 8192u);
+    EXPECT_EQ(font.pixels[0], 0);
+    EXPECT_EQ(font.pixels[1], 255);
+    EXPECT_EQ(font.pixels[8191], 255);
+}
+
+// The largest file the format allows (extended set, T = 2048, one run per
+// pixel: 244 + 2 × 4,194,304 bytes) is read, from memory and from disk; one
+// byte more is refused, also from disk, where the reader stops reading just
+// past the largest size.
+TEST(FontFileReader, LargestFileIsReadAndOneByteMoreRefused)
+{
+    const TempDir folder;
+    std::vector<std::uint8_t> bytes = alternating_texel_file(true, 2048);
+    ASSERT_EQ(bytes.size(), 8388852u);
+    const std::string too_long = "unexpected bytes at offset 8388852, after the 8388608 bytes of run data";
+    glyphkiln::FontFileContents font;
+    std::string error;
+
+    EXPECT_EQ(read_error(bytes), "accepted");
+    ASSERT_TRUE(write_binary_file(folder.file("largest.gkf"), bytes));
+    EXPECT_TRUE(glyphkiln::read_font_file(folder.file("largest.gkf"), font, error)) << error;
+    EXPECT_EQ(font.pixels.size(), 4194304u);
+
+    bytes.push_back(0);
+    EXPECT_EQ(read_error(bytes), too_long);
+    ASSERT_TRUE(write_binary_file(folder.file("longer.gkf"), bytes));
+    EXPECT_FALSE(glyphkiln::read_font_file(folder.file("longer.gkf"), font, error));
+    EXPECT_EQ(error, too_long);
 }
 
 // Each way a file can break the format, applied to the 182-byte sample file
@@ -223,6 +318,43 @@ TEST(FontFileReader, FilesOnDiskAreReadOrRefusedWithTheReason)
     EXPECT_EQ(error, "cannot read the file: Is a directory");
     EXPECT_FALSE(glyphkiln::read_font_file(huge_path, font, error));
     EXPECT_EQ(error, "unexpected bytes at offset 182, after the 66 bytes of run data");
+}
+
+// A box inside the texture is the whole placement, centred in its cell by
+// hand: column × T/16 + T/32 − width/2, cell row × T/16 + T/32 − height/2.
+TEST(GlyphPlacement, BoxInsideTheTextureIsPlacedWhole)
+{
+    const struct {
+        const char* name;
+        int texture_size;
+        bool extended;
+        int code;
+        int width;
+        int height;
+        int x;
+        int y;
+    } cases[] = {
+        {"A at 256", 256, false, 'A', 9, 15, 20, 33},              // 16 + 8 − 4, 32 + 8 − 7
+        {"code 255 at 2048", 2048, true, 255, 30, 40, 1969, 1708},  // 1920 + 64 − 15, 1664 + 64 − 20
+    };
+    for (const auto& tested : cases) {
+        glyphkiln::FontFileContents font;
+        font.character_set = tested.extended ? 1 : 0;
+        font.last_code = tested.extended ? 255 : 127;
+        font.texture_size = tested.texture_size;
+        font.texture_height = tested.extended ? tested.texture_size : tested.texture_size / 2;
+        font.height = tested.height;
+        font.widths.assign(tested.extended ? 224 : 96, 1);
+        font.widths[static_cast<std::size_t>(tested.code - 32)] =
+            static_cast<std::uint8_t>(tested.width);
+        glyphkiln::GlyphPlacement glyph;
+        ASSERT_TRUE(glyphkiln::glyph_placement(font, tested.code, glyph)) << tested.name;
+        EXPECT_EQ(std::vector<int>({glyph.x, glyph.y, glyph.width, glyph.height, glyph.offset_x,
+                                    glyph.offset_y, glyph.advance}),
+                  std::vector<int>({tested.x, tested.y, tested.width, tested.height, 0, 0,
+                                    tested.width}))
+            << tested.name;
+    }
 }
 
 // Boxes reaching past the texture's edges keep their inside part, with the

@@ -21,7 +21,7 @@ namespace {
 
 class WrittenFiles : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(WrittenFiles, MatchTheFontAndTheAtlasByteForByte)
+TEST_P(WrittenFiles, MatchFontAndAtlas)
 {
     const ConversionCase& tested = GetParam();
     const bool extended = has_switch(tested, "-ext-charset");
@@ -68,7 +68,46 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{12, 256, {"-b", "-i"}, 3},
                     ConversionCase{20, 512, {"-u", "-ext-charset"}, 4},
                     ConversionCase{30, 1024, {"-b", "-i", "-u", "-solid", "-ext-charset"}, 7},
-                    ConversionCase{150, 2048, {"-ext-charset"}, 0}));
+                    ConversionCase{150, 2048, {"-ext-charset"}, 0}),
+    ByRowName());
+
+// The file of DejaVu Sans at 12 points (15 pixels) in a 256 texture, byte for
+// byte where the numbers are known without this program: the metrics and
+// every width from FreeType's own hinted metrics of the font, the run data's
+// length from run-length coding the atlas FreeType's glyphs make, and the
+// stem of "l", FreeType's levels 152 and 196 over 11 rows at (199, 66); all
+// worked out without this program (tests/atlas/freetype_oracle.py).
+TEST(FontFile, DejaVuSansAt12PointsHoldsItsKnownMetricsAndWidths)
+{
+    const RunFolder run;
+    ASSERT_EQ(run.run({"12", "256"}).exit_status, 0);
+    DecodedFontFile decoded;
+    ASSERT_EQ(decode_font_file(read_binary_file(run.gkf()), decoded), "");
+
+    // Height 18 = ascent 14 + descent 3 + the baseline's row; descent −3 as
+    // 253; line skip 18.
+    EXPECT_EQ(decoded.header,
+              (std::vector<std::uint8_t>{'G', 'K', 'F', ' ', 0, 1, 12, 0, 18, 14, 253, 18}));
+    EXPECT_EQ(decoded.widths, (std::vector<std::uint8_t>{
+                                  5,  6,  7,  13, 10, 14, 12, 4,  6,  6,  8,  13, 5,  5,  5,  6,   // 32
+                                  10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 5,  5,  13, 13, 13, 8,   // 48
+                                  15, 11, 10, 10, 12, 9,  9,  12, 11, 4,  5,  11, 9,  13, 11, 12,  // 64
+                                  9,  12, 10, 10, 11, 11, 11, 15, 10, 11, 10, 6,  6,  6,  13, 9,   // 80
+                                  8,  9,  10, 8,  10, 9,  6,  10, 10, 4,  5,  9,  4,  15, 10, 9,   // 96
+                                  10, 10, 7,  8,  6,  10, 9,  12, 9,  9,  8,  10, 5,  10, 13, 9,   // 112
+                              }));
+    EXPECT_EQ(decoded.texture_size, 256u);
+    EXPECT_EQ(decoded.data_length, 10804u);
+    ASSERT_EQ(decoded.pixels.size(), 256u * 128u);
+    for (int y = 64; y < 80; ++y) {
+        for (int x = 192; x < 208; ++x) {
+            const bool stem = y >= 66 && y <= 76 && (x == 199 || x == 200);
+            const int expected = !stem ? 0 : x == 199 ? 152 : 196;
+            ASSERT_EQ(decoded.pixels[static_cast<std::size_t>(y * 256 + x)], expected)
+                << "at " << x << ", " << y;
+        }
+    }
+}
 
 TEST(FontFile, GridAndImageNeverChangeIt)
 {

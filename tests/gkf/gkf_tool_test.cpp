@@ -2,6 +2,7 @@
 // exit statuses, check and info on real and corrupt files, and the images
 // and descriptor that texture and export write.
 #include "fontfile/font_file_reader.h"
+#include "tests/support/command_case.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/sample_font_file.h"
@@ -28,75 +29,78 @@ void convert_and_read(const RunFolder& run, const std::vector<std::string>& argu
     ASSERT_TRUE(glyphkiln::read_font_file(run.gkf(), font, error)) << error;
 }
 
-struct GkfCase {
-    std::vector<std::string> arguments;
+struct GkfAnswer {
     int exit_status;
     std::string stdout_start;   // what standard output begins with
     std::string stderr_text;    // all of standard error
 };
 
-void PrintTo(const GkfCase& tested, std::ostream* stream)
-{
-    if (tested.arguments.empty()) {
-        *stream << "no arguments";
-    }
-    for (const std::string& argument : tested.arguments) {
-        *stream << '[' << argument << ']';
-    }
-}
+using GkfCase = CommandCase<GkfAnswer>;
 
 class GkfCommandLines : public testing::TestWithParam<GkfCase> {};
 
-TEST_P(GkfCommandLines, AnswerWithTheirStatusAndMessages)
+TEST_P(GkfCommandLines, Answer)
 {
     const TempDir folder;
     ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
     ProcessOptions options;
     options.working_directory = folder.path();
     const ProcessResult result = run_gkf(GetParam().arguments, options);
-    EXPECT_EQ(result.exit_status, GetParam().exit_status);
-    EXPECT_EQ(result.stdout_text.substr(0, GetParam().stdout_start.size()), GetParam().stdout_start);
-    if (GetParam().stdout_start.empty()) {
+    const GkfAnswer& expected = GetParam().expected;
+    EXPECT_EQ(result.exit_status, expected.exit_status);
+    EXPECT_EQ(result.stdout_text.substr(0, expected.stdout_start.size()), expected.stdout_start);
+    if (expected.stdout_start.empty()) {
         EXPECT_EQ(result.stdout_text, "");
     }
-    EXPECT_EQ(result.stderr_text, GetParam().stderr_text);
+    EXPECT_EQ(result.stderr_text, expected.stderr_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gkf, GkfCommandLines,
     testing::Values(
-        GkfCase{{"--help"}, 0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""},
-        GkfCase{{"render", "--help"}, 0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""},
-        GkfCase{{"--version"}, 0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\nCopyright (c) 2026 ", ""},
-        GkfCase{{"check", "sample.gkf", "--version"}, 0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\n", ""},
-        GkfCase{{}, 2, "", "gkf: no command given\n" + try_help},
-        GkfCase{{"frobnicate", "sample.gkf"}, 2, "", "gkf: unknown command 'frobnicate'\n" + try_help},
-        GkfCase{{"info", "--xml", "sample.gkf"}, 2, "", "gkf: info: unknown option '--xml'\n" + try_help},
-        GkfCase{{"check", "--json", "sample.gkf"}, 2, "", "gkf: check: unknown option '--json'\n" + try_help},
-        GkfCase{{"check"}, 2, "", "gkf: check needs at least one file: gkf check FILE.gkf...\n" + try_help},
-        GkfCase{{"info", "sample.gkf", "sample.gkf"}, 2, "",
-                "gkf: info takes one file: gkf info [--json] FILE.gkf\n" + try_help},
-        GkfCase{{"texture", "sample.gkf"}, 2, "",
-                "gkf: texture takes two files: gkf texture FILE.gkf OUT.png\n" + try_help},
-        GkfCase{{"render", "sample.gkf", "out.png"}, 2, "",
-                "gkf: render takes a file, a text and an image: gkf render FILE.gkf TEXT OUT.png\n" +
-                    try_help},
-        GkfCase{{"export", "sample.gkf"}, 2, "",
-                "gkf: export takes a file and a descriptor: gkf export [--json] FILE.gkf OUT.fnt\n" +
-                    try_help},
-        GkfCase{{"export", "sample.gkf", "page.png"}, 2, "",
-                "gkf: export: the descriptor cannot be named like its page, page.png\n" + try_help},
-        GkfCase{{"render", "sample.gkf", std::string(5000, '\n'), "out.png"}, 2, "",
-                "gkf: render: the text would make an image of 1 x 80015 pixels, too large\n" +
-                    try_help},
-        GkfCase{{"info", "missing.gkf"}, 1, "",
-                "gkf: missing.gkf: cannot open the file: No such file or directory\n"},
-        GkfCase{{"render", "missing.gkf", "text", "out.png"}, 1, "",
-                "gkf: missing.gkf: cannot open the file: No such file or directory\n"},
-        GkfCase{{"texture", "sample.gkf", "no/such/folder/out.png"}, 1, "",
-                "gkf: cannot create no/such/folder/out.png: No such file or directory\n"},
-        GkfCase{{"texture", "sample.gkf", "/dev/full"}, 1, "", "gkf: cannot write /dev/full whole\n"},
-        GkfCase{{"check", "sample.gkf"}, 0, "sample.gkf: ok\n", ""}));
+        GkfCase{"Help", {"--help"}, {0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""}},
+        GkfCase{"CommandHelp", {"render", "--help"}, {0, "Usage: gkf COMMAND [ARGUMENTS]\n", ""}},
+        GkfCase{"Version", {"--version"},
+                {0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\nCopyright (c) 2026 ", ""}},
+        GkfCase{"VersionAmongArguments", {"check", "sample.gkf", "--version"},
+                {0, "gkf (glyphkiln) " GLYPHKILN_VERSION "\n", ""}},
+        GkfCase{"NoCommand", {}, {2, "", "gkf: no command given\n" + try_help}},
+        GkfCase{"UnknownCommand", {"frobnicate", "sample.gkf"},
+                {2, "", "gkf: unknown command 'frobnicate'\n" + try_help}},
+        GkfCase{"UnknownInfoOption", {"info", "--xml", "sample.gkf"},
+                {2, "", "gkf: info: unknown option '--xml'\n" + try_help}},
+        GkfCase{"UnknownCheckOption", {"check", "--json", "sample.gkf"},
+                {2, "", "gkf: check: unknown option '--json'\n" + try_help}},
+        GkfCase{"CheckWithoutFile", {"check"},
+                {2, "", "gkf: check needs at least one file: gkf check FILE.gkf...\n" + try_help}},
+        GkfCase{"InfoOnTwoFiles", {"info", "sample.gkf", "sample.gkf"},
+                {2, "", "gkf: info takes one file: gkf info [--json] FILE.gkf\n" + try_help}},
+        GkfCase{"TextureWithoutImage", {"texture", "sample.gkf"},
+                {2, "", "gkf: texture takes two files: gkf texture FILE.gkf OUT.png\n" + try_help}},
+        GkfCase{"RenderWithoutText", {"render", "sample.gkf", "out.png"},
+                {2, "",
+                 "gkf: render takes a file, a text and an image: gkf render FILE.gkf TEXT OUT.png\n" +
+                     try_help}},
+        GkfCase{"ExportWithoutDescriptor", {"export", "sample.gkf"},
+                {2, "",
+                 "gkf: export takes a file and a descriptor: gkf export [--json] FILE.gkf OUT.fnt\n" +
+                     try_help}},
+        GkfCase{"DescriptorNamedLikePage", {"export", "sample.gkf", "page.png"},
+                {2, "", "gkf: export: the descriptor cannot be named like its page, page.png\n" + try_help}},
+        GkfCase{"TextTooTall", {"render", "sample.gkf", std::string(5000, '\n'), "out.png"},
+                {2, "",
+                 "gkf: render: the text would make an image of 1 x 80015 pixels, too large\n" +
+                     try_help}},
+        GkfCase{"InfoOnMissingFile", {"info", "missing.gkf"},
+                {1, "", "gkf: missing.gkf: cannot open the file: No such file or directory\n"}},
+        GkfCase{"RenderMissingFile", {"render", "missing.gkf", "text", "out.png"},
+                {1, "", "gkf: missing.gkf: cannot open the file: No such file or directory\n"}},
+        GkfCase{"TextureIntoMissingFolder", {"texture", "sample.gkf", "no/such/folder/out.png"},
+                {1, "", "gkf: cannot create no/such/folder/out.png: No such file or directory\n"}},
+        GkfCase{"TextureOnFullDevice", {"texture", "sample.gkf", "/dev/full"},
+                {1, "", "gkf: cannot write /dev/full whole\n"}},
+        GkfCase{"CheckValidFile", {"check", "sample.gkf"}, {0, "sample.gkf: ok\n", ""}}),
+    ByRowName());
 
 TEST(Gkf, ResultsThatCannotBeWrittenFailTheRun)
 {

@@ -1,7 +1,5 @@
 // gkf render: text drawn from a real font's file lands glyph by glyph where
-// the advances put it; and how a command-line text becomes character codes.
-#include "gkf/text_codes.h"
-
+// the advances put it.
 #include "fontfile/font_file_reader.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_folder.h"
@@ -14,28 +12,6 @@
 
 namespace {
 
-TEST(TextCodes, ReadUtf8AndTakeOtherBytesAsLatin1)
-{
-    const struct {
-        std::string text;
-        std::vector<int> codes;
-    } cases[] = {
-        {"", {}},
-        {"Az 9~", {65, 122, 32, 57, 126}},
-        {"a\nb", {97, 10, 98}},
-        {"caf\xC3\xA9 \xC3\xBF", {99, 97, 102, 233, 32, 255}},          // UTF-8 é and ÿ
-        {"\xE2\x82\xAC\xF0\x9F\x98\x80", {0x20AC, 0x1F600}},             // three and four bytes
-        {"caf\xE9", {99, 97, 102, 233}},                                 // Latin-1 é
-        {"\xC3", {0xC3}},                                                // cut sequence
-        {"\xC3(", {0xC3, 40}},                                           // no continuation
-        {"\xC1\xA9", {0xC1, 0xA9}},                                      // overlong
-        {"\xA9\xFF", {0xA9, 0xFF}},                                      // stray bytes
-    };
-    for (const auto& tested : cases) {
-        EXPECT_EQ(text_codes(tested.text), tested.codes) << tested.text;
-    }
-}
-
 class RenderedText : public testing::Test {
 protected:
     void SetUp() override
@@ -45,15 +21,16 @@ protected:
         ASSERT_TRUE(glyphkiln::read_font_file(run_.gkf(), font_, error)) << error;
     }
 
-    // Renders `text` with gkf and decodes the image.
-    DecodedPng render(const std::string& text)
+    // Renders `text` with gkf into `image`, decoded. A caller goes on only
+    // when this returns without a fatal failure: otherwise there is no image.
+    void render(const std::string& text, DecodedPng& image)
     {
         const ProcessResult result = run_gkf({"render", run_.gkf(), text, run_.file("text.png")});
-        EXPECT_EQ(result.exit_status, 0) << result.stderr_text;
+        ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
         EXPECT_EQ(result.stdout_text + result.stderr_text, "");
-        DecodedPng image;
-        EXPECT_TRUE(read_png(run_.file("text.png"), 1, image));
-        return image;
+        ASSERT_TRUE(read_png(run_.file("text.png"), 1, image));
+        ASSERT_GT(image.width, 0);
+        ASSERT_GT(image.height, 0);
     }
 
     int advance(int code) const { return font_.widths[static_cast<std::size_t>(code - 32)]; }
@@ -104,7 +81,8 @@ protected:
 TEST_F(RenderedText, EachGlyphLandsWhereTheAdvancesBeforeItPutThePen)
 {
     const std::string text = "Hello, World! {gkf}";
-    const DecodedPng image = render(text);
+    DecodedPng image;
+    ASSERT_NO_FATAL_FAILURE(render(text, image));
     EXPECT_EQ(image.width, line_width(text));
     EXPECT_EQ(image.height, font_.height);
     EXPECT_GT(*std::max_element(image.pixels.begin(), image.pixels.end()), 200);
@@ -116,10 +94,11 @@ TEST_F(RenderedText, EachGlyphLandsWhereTheAdvancesBeforeItPutThePen)
     }
 }
 
-TEST_F(RenderedText, NewlinesStartLinesOneLineSkipApartAndOtherCodesAreSkipped)
+TEST_F(RenderedText, NewlinesStartLinesOneLineSkipApartOthersAreSkipped)
 {
     // \x7F and é are in the extended set; \t and the euro sign are not.
-    const DecodedPng image = render("ab\t\nW\xE2\x82\xAC" "c\xC3\xA9\n\nj");
+    DecodedPng image;
+    ASSERT_NO_FATAL_FAILURE(render("ab\t\nW\xE2\x82\xAC" "c\xC3\xA9\n\nj", image));
     EXPECT_EQ(image.width, std::max(line_width("ab"), advance('W') + advance('c') + advance(233)));
     EXPECT_EQ(image.height, 3 * font_.line_skip + font_.height);
     EXPECT_TRUE(glyph_at(image, 'a', 0, 0));
@@ -132,7 +111,8 @@ TEST_F(RenderedText, NewlinesStartLinesOneLineSkipApartAndOtherCodesAreSkipped)
 
 TEST_F(RenderedText, NothingToDrawGivesOneBlackColumn)
 {
-    const DecodedPng image = render("\t");
+    DecodedPng image;
+    ASSERT_NO_FATAL_FAILURE(render("\t", image));
     EXPECT_EQ(image.width, 1);
     EXPECT_EQ(image.height, font_.height);
     EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), 0), font_.height);

@@ -15,9 +15,3 @@ const std::vector<PathBlocker>& output_path_blockers()
     };
     return blockers;
 }
-
-bool regular_file_at(const std::string& path)
-{
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}

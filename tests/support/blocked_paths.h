@@ -2,6 +2,8 @@
 // root (for whom permission bits never do).
 #pragma once
 
+#include "tests/support/files.h"   // regular_file_at, to see what is left there
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,3 @@ struct PathBlocker {
 
 // A directory; a symbolic link to /dev/full; a dangling link into a missing folder.
 const std::vector<PathBlocker>& output_path_blockers();
-
-// True when a regular file (not a link, directory or device) stands at `path`.
-bool regular_file_at(const std::string& path);

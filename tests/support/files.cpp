@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,15 +21,14 @@ std::vector<std::uint8_t> read_binary_file(const std::string& path)
                                      std::istreambuf_iterator<char>());
 }
 
-bool file_exists(const std::string& path)
+bool write_binary_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
-}
-
-void copy_file_to(const std::string& from, const std::string& to)
-{
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    std::FILE* stream = std::fopen(path.c_str(), "wb");
+    if (stream == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    return std::fclose(stream) == 0 && written;
 }
 
 bool write_filler_file(const std::string& path, std::size_t size)
@@ -37,6 +37,23 @@ bool write_filler_file(const std::string& path, std::size_t size)
     const std::string filler(size, 'x');
     stream.write(filler.data(), static_cast<std::streamsize>(filler.size()));
     return static_cast<bool>(stream);
+}
+
+void copy_file_to(const std::string& from, const std::string& to)
+{
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+bool file_exists(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+bool regular_file_at(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::string test_font(const std::string& file_name)

@@ -6,6 +6,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class RunFolder {
@@ -15,19 +16,29 @@ public:
         copy_file_to(test_font(font_name), folder_.file("font.ttf"));
     }
 
-    // Runs glyphkiln on font.ttf with the point size, texture size and switches.
-    ProcessResult run(const std::vector<std::string>& arguments) const
+    // Runs glyphkiln on font.ttf with the point size, texture size and
+    // switches, in this folder. `options` may add to the run, but the
+    // working folder is always this one.
+    ProcessResult run(const std::vector<std::string>& arguments, ProcessOptions options = {}) const
     {
         std::vector<std::string> full{"font.ttf"};
         full.insert(full.end(), arguments.begin(), arguments.end());
-        ProcessOptions options;
+        return run_command(full, std::move(options));
+    }
+
+    // Runs glyphkiln in this folder with exactly `arguments`, the font file's
+    // name included.
+    ProcessResult run_command(const std::vector<std::string>& arguments,
+                              ProcessOptions options = {}) const
+    {
         options.working_directory = folder_.path();
-        return run_glyphkiln(full, options);
+        return run_glyphkiln(arguments, options);
     }
 
     std::string gkf() const { return folder_.file("font.gkf"); }
     std::string bmp() const { return folder_.file("font.bmp"); }
     std::string file(const std::string& name) const { return folder_.file(name); }
+    const std::string& path() const { return folder_.path(); }
 
 private:
     TempDir folder_;

@@ -1,43 +1,29 @@
-// The sample font file, laid out with the writer's own prefix and run coder.
+// The sample font file, as literal bytes.
 #include "tests/support/sample_font_file.h"
-
-#include "fontfile/font_file_format.h"
-#include "fontfile/rle.h"
-
-#include <algorithm>
-#include <cstdio>
 
 std::vector<std::uint8_t> sample_font_file()
 {
-    FontFileHeader header;
-    header.point_size = 12;
-    header.height = 15;
-    header.ascent = 12;
-    header.descent = static_cast<std::uint8_t>(-3);
-    header.line_skip = 16;
-    std::vector<std::uint8_t> widths(96);
-    for (std::size_t index = 0; index < widths.size(); ++index) {
-        widths[index] = static_cast<std::uint8_t>(index % 13);
-    }
-    std::vector<std::uint8_t> plane(pixel_count(CharacterSet::basic, 128), 0);
-    std::fill(plane.begin(), plane.begin() + 600, 200);
-    std::vector<std::uint8_t> runs(2 * plane.size());
-    const std::int32_t length =
-        rle_encode(runs.data(), plane.data(), static_cast<std::int32_t>(plane.size()));
-    const FontFilePrefix prefix = encode_font_file_prefix(
-        header, CharacterSet::basic, widths.data(), 128, static_cast<std::uint32_t>(length));
-    std::vector<std::uint8_t> file(prefix.bytes.begin(),
-                                   prefix.bytes.begin() + static_cast<long>(prefix.size));
-    file.insert(file.end(), runs.begin(), runs.begin() + length);
-    return file;
-}
-
-bool write_binary_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::FILE* stream = std::fopen(path.c_str(), "wb");
-    if (stream == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    return std::fclose(stream) == 0 && written;
+    return {
+        // 0: magic, basic set, the constant 1, 12 points, no style,
+        // height 15, ascent 12, descent −3 (253), line skip 16
+        'G', 'K', 'F', ' ', 0, 1, 12, 0, 15, 12, 253, 16,
+        // 12: the widths of codes 32 to 127, i mod 13, 16 to a row
+        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2,
+        3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3, 4, 5,
+        6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8,
+        9, 10, 11, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+        12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1,
+        2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3, 4,
+        // 108: texture size 128; 112: data length 66, little-endian
+        128, 0, 0, 0,
+        66, 0, 0, 0,
+        // 116: 600 pixels of level 200 (255 + 255 + 90) ...
+        255, 200, 255, 200, 90, 200,
+        // ... then 7592 black ones (29 × 255 + 197)
+        255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0,
+        255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0,
+        255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0,
+        255, 0, 255, 0, 255, 0, 255, 0, 255, 0,
+        197, 0,
+    };
 }

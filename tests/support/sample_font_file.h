@@ -1,8 +1,9 @@
-// A small valid .gkf file built in memory, for tests that need exact bytes.
+// A small valid .gkf file, written out byte for byte, for tests that need
+// exact bytes: it owes nothing to the writer, so a fault there cannot hide
+// in it or spread to the tests of its readers.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // The 182 bytes of a basic-set file with T = 128: point size 12, no style,
@@ -10,6 +11,3 @@
 // being i mod 13; its texture is a band of level 200 over the first 600
 // pixels, black after: 33 pairs, L = 66.
 std::vector<std::uint8_t> sample_font_file();
-
-// Writes `bytes` to `path`; false when the file cannot be written whole.
-bool write_binary_file(const std::string& path, const std::vector<std::uint8_t>& bytes);
