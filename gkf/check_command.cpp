@@ -41,7 +41,7 @@ int run_check(const std::vector<std::string>& arguments)
         if (!glyphkiln::read_font_file(path, font, verdict) || !passes(font, require_fit, verdict)) {
             status = exit_file_error;
         }
-        print_out(path + ": " + verdict + "\n");
+        print_out(path + ": " + verdict.append("\n"));
     }
     return status;
 }
