@@ -29,7 +29,8 @@ const char* const gkf_usage_text =
     "  --version  show the version and licence and exit\n"
     "\n"
     "Exit status: 0 on success; 1 when a file cannot be read, is not a valid\n"
-    ".gkf file or cannot be written; 2 when the command line is wrong.\n"
+    ".gkf file (for check --fit, or its boxes do not all fit) or cannot be\n"
+    "written; 2 when the command line is wrong.\n"
     "\n"
     "Every message is described in gkf(1), the .gkf layout in glyphkiln(1).\n";
 
