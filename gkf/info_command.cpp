@@ -1,4 +1,5 @@
-// gkf info: a font file's header and width table, for people or as JSON.
+// gkf info: a font file's header, how its glyph boxes fit their cells, and its
+// width table, for people or as JSON.
 #include "gkf/arguments.h"
 #include "gkf/cell_fit.h"
 #include "gkf/commands.h"
