@@ -1,9 +1,9 @@
 // Point size to pixel size.
 #include "app/pixel_size.h"
 
-// Integer arithmetic on purpose: rounding the product to a double would make
-// it whole for every multiple of 3 and give one pixel more.
+#include "fontfile/point_size.h"
+
 int pixel_size_for_points(int point_size)
 {
-    return (4 * point_size - 1) / 3;
+    return opened_pixel_size(point_size);
 }

@@ -1,27 +1,47 @@
-// gkf check: validating any number of font files, one verdict per line.
+// gkf check: validating any number of font files, one verdict per line; with
+// --fit, a valid file whose glyph boxes do not all fit their cells fails too.
 #include "gkf/arguments.h"
+#include "gkf/cell_fit.h"
 #include "gkf/commands.h"
 #include "gkf/tool_messages.h"
+
+namespace {
+
+// Whether a valid file passes, with its verdict: "ok", or with `require_fit`
+// for boxes that do not all fit, their sizes and the texture that would hold them.
+bool passes(const glyphkiln::FontFileContents& font, bool require_fit, std::string& verdict)
+{
+    const CellFit fit = require_fit ? cell_fit(font) : CellFit{};
+    if (!require_fit || fit.fits) {
+        verdict = "ok";
+        return true;
+    }
+    verdict = "boxes up to " + std::to_string(fit.box_width) + " x " +
+              std::to_string(fit.box_height) + " pixels do not fit cells of " +
+              std::to_string(fit.cell_size) + "; " + smallest_texture_text(fit);
+    return false;
+}
+
+}  // namespace
 
 int run_check(const std::vector<std::string>& arguments)
 {
     CommandArguments split;
     int status = exit_success;
-    if (!prepare_command("check", arguments, {}, split, status)) {
+    if (!prepare_command("check", arguments, {"--fit"}, split, status)) {
         return status;
     }
     if (split.operands.empty()) {
-        return usage_error("check needs at least one file: gkf check FILE.gkf...");
+        return usage_error("check needs at least one file: gkf check [--fit] FILE.gkf...");
     }
+    const bool require_fit = has_option(split, "--fit");
     for (const std::string& path : split.operands) {
         glyphkiln::FontFileContents font;
-        std::string problem;
-        if (glyphkiln::read_font_file(path, font, problem)) {
-            print_out(path + ": ok\n");
-        } else {
-            print_out(path + ": " + problem.append("\n"));
+        std::string verdict;
+        if (!glyphkiln::read_font_file(path, font, verdict) || !passes(font, require_fit, verdict)) {
             status = exit_file_error;
         }
+        print_out(path + ": " + verdict.append("\n"));
     }
     return status;
 }

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-// check FILE.gkf...: one line per file, "FILE: ok" or "FILE: <what is wrong>",
-// on standard output; 1 when any file is invalid or unreadable.
+// check [--fit] FILE.gkf...: one line per file, "FILE: ok" or "FILE: <what is
+// wrong>", on standard output; 1 when any file is invalid or unreadable or,
+// with --fit, a valid file's glyph boxes do not all fit their cells (see
+// cell_fit.h).
 int run_check(const std::vector<std::string>& arguments);
 
-// info [--json] FILE.gkf: the header and width table, in words or as JSON.
+// info [--json] FILE.gkf: the header, the fit of the glyph boxes in their
+// cells and the width table, in words or as JSON.
 int run_info(const std::vector<std::string>& arguments);
 
 // texture FILE.gkf OUT.png: the decoded texture as an 8-bit greyscale PNG.

@@ -4,24 +4,11 @@
 #include "gkf/commands.h"
 #include "gkf/file_writing.h"
 #include "gkf/png_file.h"
+#include "gkf/text_codes.h"
 #include "gkf/tool_messages.h"
 
 #include "files/output_file.h"
 #include "files/path_names.h"
-
-#include <algorithm>
-
-namespace {
-
-// The descriptor quotes the page's name and has no escapes.
-bool can_be_quoted(const std::string& name)
-{
-    return std::none_of(name.begin(), name.end(), [](char character) {
-        return character == '"' || static_cast<unsigned char>(character) < 0x20;
-    });
-}
-
-}  // namespace
 
 int run_export(const std::vector<std::string>& arguments)
 {
@@ -42,9 +29,17 @@ int run_export(const std::vector<std::string>& arguments)
     if (page_path == descriptor_path) {
         return usage_error("export: the descriptor cannot be named like its page, " + page_path);
     }
-    if (!can_be_quoted(page_file)) {
+    // The page's name is refused rather than changed: engines open the file
+    // the descriptor names, so it must be the page's name exactly. The face
+    // only labels the font, and loses the bytes a name cannot hold.
+    const bool json = has_option(split, "--json");
+    if (!is_bmfont_name(page_file)) {
         return usage_error("export: the page name " + page_file +
-                           " cannot hold double quotes or control characters");
+                           " cannot hold double quotes, '=' or control characters");
+    }
+    if (json && !is_utf8(page_file)) {
+        return usage_error("export: the page name " + page_file +
+                           " is not UTF-8, so JSON cannot name it exactly");
     }
 
     glyphkiln::FontFileContents font;
@@ -53,8 +48,7 @@ int run_export(const std::vector<std::string>& arguments)
     }
     const BmfontDescriptor descriptor =
         bmfont_descriptor(font, path_without_extension(last_path_component(font_path)), page_file);
-    const std::string text =
-        has_option(split, "--json") ? bmfont_json(descriptor) : bmfont_text(descriptor);
+    const std::string text = json ? bmfont_json(descriptor) : bmfont_text(descriptor);
 
     std::string error;
     if (!write_png(page_path, font.texture_size, font.texture_height, font.pixels.data(),

@@ -1,7 +1,11 @@
 // Names and figures for a decoded font file.
 #include "gkf/font_summary.h"
 
+#include "gkf/text_codes.h"
+
 #include "fontfile/font_file_format.h"
+
+#include <cstdio>
 
 std::string character_set_name(const glyphkiln::FontFileContents& font)
 {
@@ -30,4 +34,20 @@ double compression_ratio(const glyphkiln::FontFileContents& font)
 {
     // A valid file holds at least one pair, so the length is never 0.
     return static_cast<double>(font.pixels.size()) / static_cast<double>(font.data_length);
+}
+
+std::string character_label(int code)
+{
+    const bool visible_ascii = code >= 33 && code <= 126;
+    const bool visible_latin1 = code >= 161 && code <= 255 && code != 173;
+    if (visible_ascii) {
+        return std::string(1, static_cast<char>(code));
+    }
+    if (visible_latin1) {
+        // A lone byte from 0x80 up is read as its Latin-1 character.
+        return utf8_text(std::string(1, static_cast<char>(code)));
+    }
+    char label[16];
+    static_cast<void>(std::snprintf(label, sizeof label, "U+%04X", static_cast<unsigned>(code)));
+    return label;
 }

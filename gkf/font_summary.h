@@ -16,3 +16,8 @@ std::string style_names(const glyphkiln::FontFileContents& font);
 // The texture's pixel count divided by the run data's length, how many times
 // smaller the runs are than the plain grey levels.
 double compression_ratio(const glyphkiln::FontFileContents& font);
+
+// A character as people read it in a list: the character itself for a
+// visible one (codes 33 to 126, and 161 to 255 but 173, as UTF-8), "U+0020"
+// and the like for a space, a control character or a soft hyphen.
+std::string character_label(int code);

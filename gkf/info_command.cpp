@@ -1,12 +1,16 @@
-// gkf info: a font file's header and width table, for people or as JSON.
+// gkf info: a font file's header, how its glyph boxes fit their cells, and its
+// width table, for people or as JSON.
 #include "gkf/arguments.h"
+#include "gkf/cell_fit.h"
 #include "gkf/commands.h"
 #include "gkf/font_summary.h"
 #include "gkf/json_text.h"
+#include "gkf/text_codes.h"
 #include "gkf/tool_messages.h"
 
 #include "fontfile/cell_geometry.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -30,6 +34,27 @@ std::string padded(int value, int width)
            text;
 }
 
+// "boxes up to W x H pixels in cells of S: ", whether all fit, the smallest
+// texture that does, and when they do not, which boxes share ink.
+std::string fit_text(const CellFit& fit)
+{
+    std::string text = "boxes up to " + std::to_string(fit.box_width) + " x " +
+                       std::to_string(fit.box_height) + " pixels in cells of " +
+                       std::to_string(fit.cell_size) + ": " + (fit.fits ? "all fit" : "not all fit") +
+                       ", " + smallest_texture_text(fit);
+    if (fit.fits) {
+        return text;
+    }
+    if (fit.overlapping.empty()) {
+        return text + "; no box shares ink";
+    }
+    text += "; boxes sharing ink:";
+    for (const int code : fit.overlapping) {
+        text += " " + character_label(code);
+    }
+    return text;
+}
+
 std::string info_text(const glyphkiln::FontFileContents& font, const std::string& path)
 {
     const std::string ratio = format("%.1f", compression_ratio(font));
@@ -49,6 +74,7 @@ std::string info_text(const glyphkiln::FontFileContents& font, const std::string
             std::to_string(cell_size(font.texture_size)) + " pixels)\n";
     text += "pixel runs     " + std::to_string(font.data_length) + " bytes for " +
             std::to_string(font.pixels.size()) + " pixels (" + ratio + ":1)\n";
+    text += "fit            " + fit_text(cell_fit(font)) + "\n";
     text += "widths, " + std::to_string(cells_per_row) + " characters a row:\n";
     for (int code = font.first_code; code <= font.last_code; code += cells_per_row) {
         text += "  " + padded(code, 3) + ":";
@@ -60,47 +86,49 @@ std::string info_text(const glyphkiln::FontFileContents& font, const std::string
     return text;
 }
 
-std::string json_field(const char* name, const std::string& value)
-{
-    return std::string("  \"") + name + "\": " + value + ",\n";
-}
-
-std::string json_field(const char* name, long long value)
-{
-    return json_field(name, std::to_string(value));
-}
-
 std::string info_json(const glyphkiln::FontFileContents& font, const std::string& path)
 {
-    std::string text = "{\n";
-    text += json_field("file", json_quoted(path));
-    text += json_field("character_set", json_quoted(character_set_name(font)));
-    text += json_field("first_code", font.first_code);
-    text += json_field("last_code", font.last_code);
-    text += json_field("point_size", font.point_size);
-    text += json_field("style", font.style);
-    text += json_field("style_names", json_quoted(style_names(font)));
-    text += json_field("height", font.height);
-    text += json_field("ascent", font.ascent);
-    text += json_field("descent", font.descent);
-    text += json_field("line_skip", font.line_skip);
-    text += json_field("texture_width", font.texture_size);
-    text += json_field("texture_height", font.texture_height);
-    text += json_field("data_length", static_cast<long long>(font.data_length));
-    text += json_field("compression_ratio", format("%.3f", compression_ratio(font)));
-    text += "  \"characters\": [\n";
+    const CellFit fit = cell_fit(font);
+    JsonValue characters = JsonValue::array();
     for (int code = font.first_code; code <= font.last_code; ++code) {
         glyphkiln::GlyphPlacement glyph;
         glyphkiln::glyph_placement(font, code, glyph);
-        text += "    {\"code\": " + std::to_string(code) + ", \"advance\": " +
-                std::to_string(glyph.advance) + ", \"x\": " + std::to_string(glyph.x) +
-                ", \"y\": " + std::to_string(glyph.y) + ", \"width\": " +
-                std::to_string(glyph.width) + ", \"height\": " + std::to_string(glyph.height) +
-                ", \"offset_x\": " + std::to_string(glyph.offset_x) + ", \"offset_y\": " +
-                std::to_string(glyph.offset_y) + "}" + (code < font.last_code ? ",\n" : "\n");
+        characters.push_back({{"code", code},
+                              {"advance", glyph.advance},
+                              {"x", glyph.x},
+                              {"y", glyph.y},
+                              {"width", glyph.width},
+                              {"height", glyph.height},
+                              {"offset_x", glyph.offset_x},
+                              {"offset_y", glyph.offset_y}});
     }
-    text += "  ]\n}\n";
-    return text;
+    JsonValue document;
+    document["file"] = utf8_text(path);
+    document["character_set"] = character_set_name(font);
+    document["first_code"] = font.first_code;
+    document["last_code"] = font.last_code;
+    document["point_size"] = font.point_size;
+    document["style"] = font.style;
+    document["style_names"] = style_names(font);
+    document["height"] = font.height;
+    document["ascent"] = font.ascent;
+    document["descent"] = font.descent;
+    document["line_skip"] = font.line_skip;
+    document["texture_width"] = font.texture_size;
+    document["texture_height"] = font.texture_height;
+    document["data_length"] = font.data_length;
+    // Three decimals are all the figure is good for.
+    document["compression_ratio"] = std::round(compression_ratio(font) * 1000) / 1000;
+    document["fit"] = {{"cell_size", fit.cell_size},
+                       {"box_width", fit.box_width},
+                       {"box_height", fit.box_height},
+                       {"fits", fit.fits},
+                       {"smallest_texture", fit.smallest_texture == 0
+                                                ? JsonValue(nullptr)
+                                                : JsonValue(fit.smallest_texture)},
+                       {"overlapping", fit.overlapping}};
+    document["characters"] = characters;
+    return json_document(document);
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
-// JSON string quoting.
+// JSON documents as text.
 #include "gkf/json_text.h"
 
-#include <cstdio>
+namespace {
 
-std::string json_quoted(const std::string& text)
+constexpr int json_indent = 2;
+
+}  // namespace
+
+std::string json_document(const JsonValue& document)
 {
-    std::string quoted = "\"";
-    for (const char character : text) {
-        const unsigned char byte = static_cast<unsigned char>(character);
-        if (character == '"' || character == '\\') {
-            quoted += '\\';
-            quoted += character;
-        } else if (byte < 0x20) {
-            char escape[8];
-            static_cast<void>(std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte)));
-            quoted += escape;
-        } else {
-            quoted += character;
-        }
-    }
-    return quoted + "\"";
+    // The library's strict handler would throw on a string that is not
+    // UTF-8; every string gkf writes has been through utf8_text, so the
+    // replacing handler, which never throws, never has anything to replace.
+    return document.dump(json_indent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -1,4 +1,4 @@
-// UTF-8 decoding, lenient toward Latin-1.
+// UTF-8 decoding, lenient toward Latin-1, and encoding.
 #include "gkf/text_codes.h"
 
 #include <cstddef>
@@ -40,7 +40,9 @@ int decode_sequence(const std::string& text, std::size_t start, std::size_t& len
             }
             code = (code << 6) | (next & 0x3F);
         }
-        if (code < form.smallest_code || code > 0x10FFFF) {
+        // Overlong forms, code points past Unicode and UTF-16 surrogates are
+        // not well-formed UTF-8.
+        if (code < form.smallest_code || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
             break;
         }
         length = count + 1;
@@ -48,6 +50,26 @@ int decode_sequence(const std::string& text, std::size_t start, std::size_t& len
     }
     length = 0;
     return 0;
+}
+
+void append_utf8(int code, std::string& text)
+{
+    const auto byte = [&text](int value) { text += static_cast<char>(value); };
+    if (code < 0x80) {
+        byte(code);
+    } else if (code < 0x800) {
+        byte(0xC0 | (code >> 6));
+        byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        byte(0xE0 | (code >> 12));
+        byte(0x80 | ((code >> 6) & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    } else {
+        byte(0xF0 | (code >> 18));
+        byte(0x80 | ((code >> 12) & 0x3F));
+        byte(0x80 | ((code >> 6) & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    }
 }
 
 }  // namespace
@@ -68,4 +90,18 @@ std::vector<int> text_codes(const std::string& text)
         }
     }
     return codes;
+}
+
+std::string utf8_text(const std::string& bytes)
+{
+    std::string text;
+    for (const int code : text_codes(bytes)) {
+        append_utf8(code, text);
+    }
+    return text;
+}
+
+bool is_utf8(const std::string& bytes)
+{
+    return utf8_text(bytes) == bytes;
 }

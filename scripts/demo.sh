@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds glyphkiln and converts DejaVu Sans at 12
-# points into a 256-pixel texture, with the BMP image and its grid, in demo/.
+# points into a 512-pixel texture, with the BMP image and its grid, in demo/.
+# 512 is the smallest texture whose cells hold every glyph box at 12 points
+# (see `gkf check --fit`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,5 +14,5 @@ cmake --build build -j"$(nproc)" --target glyphkiln >/dev/null
 
 mkdir -p demo
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf demo/
-build/glyphkiln demo/DejaVuSans.ttf 12 256 -bmp -grid
+build/glyphkiln demo/DejaVuSans.ttf 12 512 -bmp -grid
 echo "Wrote demo/DejaVuSans.gkf (the font file) and demo/DejaVuSans.bmp (the atlas with its grid)."

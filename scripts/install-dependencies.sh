@@ -9,6 +9,7 @@ packages=(
   g++ cmake make pkg-config      # toolchain
   libsdl1.2-dev libsdl-ttf2.0-dev  # SDL 1.2 and SDL_ttf 2.0
   libpng-dev                     # PNG images written by gkf
+  nlohmann-json3-dev             # JSON written by gkf (header only: build time)
   libgtest-dev googletest        # GoogleTest
   clang libclang-rt-14-dev       # the font file reader's fuzzer (libFuzzer, AddressSanitizer)
   fonts-dejavu-core              # the default font, and the fonts the tests convert
@@ -18,6 +19,7 @@ packages=(
   time                           # /usr/bin/time: peak memory in the benchmark
   dpkg-dev lintian               # building the Debian package, and checking it
   man-db groff-base              # checking the manual pages
+  love xvfb xauth libgl1-mesa-dri  # the export drawn by a real engine (LÖVE 11) under Xvfb
 )
 # Node.js runs the export's third-party clients in the tests; a node already
 # on the machine (with its own npm) is used as it is.

@@ -1,6 +1,6 @@
 // The built gkf binary, run as a user runs it: its help, usage errors and
-// exit statuses, check and info on real and corrupt files, and the images
-// and descriptor that texture and export write.
+// exit statuses, check and info on real and corrupt files, how glyph boxes
+// fit their cells, and the images and descriptor that texture and export write.
 #include "fontfile/font_file_reader.h"
 #include "tests/support/command_case.h"
 #include "tests/support/png_read.h"
@@ -8,6 +8,7 @@
 #include "tests/support/sample_font_file.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
@@ -72,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         GkfCase{"UnknownCheckOption", {"check", "--json", "sample.gkf"},
                 {2, "", "gkf: check: unknown option '--json'\n" + try_help}},
         GkfCase{"CheckWithoutFile", {"check"},
-                {2, "", "gkf: check needs at least one file: gkf check FILE.gkf...\n" + try_help}},
+                {2, "", "gkf: check needs at least one file: gkf check [--fit] FILE.gkf...\n" + try_help}},
+        GkfCase{"FitIsNoInfoOption", {"info", "--fit", "sample.gkf"},
+                {2, "", "gkf: info: unknown option '--fit'\n" + try_help}},
         GkfCase{"InfoOnTwoFiles", {"info", "sample.gkf", "sample.gkf"},
                 {2, "", "gkf: info takes one file: gkf info [--json] FILE.gkf\n" + try_help}},
         GkfCase{"TextureWithoutImage", {"texture", "sample.gkf"},
@@ -87,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                      try_help}},
         GkfCase{"DescriptorNamedLikePage", {"export", "sample.gkf", "page.png"},
                 {2, "", "gkf: export: the descriptor cannot be named like its page, page.png\n" + try_help}},
+        GkfCase{"PageNameWithEquals", {"export", "sample.gkf", "a=b.fnt"},
+                {2, "",
+                 "gkf: export: the page name a=b.png cannot hold double quotes, '=' or control "
+                 "characters\n" + try_help}},
+        GkfCase{"PageNameWithQuote", {"export", "sample.gkf", "a\"b.fnt"},
+                {2, "",
+                 "gkf: export: the page name a\"b.png cannot hold double quotes, '=' or control "
+                 "characters\n" + try_help}},
+        GkfCase{"JsonPageNameWithDelete", {"export", "--json", "sample.gkf", "a\x7F" "b.fnt"},
+                {2, "",
+                 "gkf: export: the page name a\x7F" "b.png cannot hold double quotes, '=' or control "
+                 "characters\n" + try_help}},
+        GkfCase{"JsonPageNameNotUtf8", {"export", "--json", "sample.gkf", "caf\xE9.fnt"},
+                {2, "",
+                 "gkf: export: the page name caf\xE9.png is not UTF-8, so JSON cannot name it "
+                 "exactly\n" + try_help}},
         GkfCase{"TextTooTall", {"render", "sample.gkf", std::string(5000, '\n'), "out.png"},
                 {2, "",
                  "gkf: render: the text would make an image of 1 x 80015 pixels, too large\n" +
@@ -99,7 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, "", "gkf: cannot create no/such/folder/out.png: No such file or directory\n"}},
         GkfCase{"TextureOnFullDevice", {"texture", "sample.gkf", "/dev/full"},
                 {1, "", "gkf: cannot write /dev/full whole\n"}},
-        GkfCase{"CheckValidFile", {"check", "sample.gkf"}, {0, "sample.gkf: ok\n", ""}}),
+        GkfCase{"CheckValidFile", {"check", "sample.gkf"}, {0, "sample.gkf: ok\n", ""}},
+        // Its boxes, up to 12 wide and 15 tall, need cells of 16.
+        GkfCase{"CheckFitRefusesSmallCells", {"check", "--fit", "sample.gkf"},
+                {1,
+                 "sample.gkf: boxes up to 12 x 15 pixels do not fit cells of 8; the smallest "
+                 "texture that fits is 256\n",
+                 ""}}),
     ByRowName());
 
 TEST(Gkf, ResultsThatCannotBeWrittenFailTheRun)
@@ -157,6 +182,8 @@ TEST(Gkf, InfoDescribesTheHeaderAndTheWidthTable)
               "line skip      16\n"
               "texture        128 x 64 (cells of 8 pixels)\n"
               "pixel runs     66 bytes for 8192 pixels (124.1:1)\n"
+              "fit            boxes up to 12 x 15 pixels in cells of 8: not all fit, the smallest "
+              "texture that fits is 256; boxes sharing ink: ) * + ,\n"
               "widths, 16 characters a row:\n"
               "   32:   0   1   2   3   4   5   6   7   8   9  10  11  12   0   1   2\n"
               "   48:   3   4   5   6   7   8   9  10  11  12   0   1   2   3   4   5\n"
@@ -166,33 +193,109 @@ TEST(Gkf, InfoDescribesTheHeaderAndTheWidthTable)
               "  112:   2   3   4   5   6   7   8   9  10  11  12   0   1   2   3   4\n");
 }
 
-// The JSON carries the same header and one entry per character with its
-// placement; its full structure is read by the export tests' JSON parser.
-TEST(Gkf, InfoJsonHasTheHeaderAndEveryCharactersPlacement)
+// Of the sample's boxes, 15 tall in cells of 8, those of codes 41 to 44 (the
+// widest of the top row, 9 to 12 wide) reach into their neighbours' where the
+// band of level 200 lies; the rows above and below meet on black only.
+TEST(Gkf, InfoJsonHasTheHeaderTheFitAndEveryCharactersPlacement)
+{
+    const TempDir folder;
+    ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
+    const ProcessResult result = run_gkf({"info", "--json", "sample.gkf"}, in_folder(folder.path()));
+    ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
+    nlohmann::json info = nlohmann::json::parse(result.stdout_text);
+    const nlohmann::json characters = info["characters"];
+    info.erase("characters");
+    EXPECT_EQ(info, nlohmann::json::parse(R"({
+        "file": "sample.gkf", "character_set": "basic", "first_code": 32, "last_code": 127,
+        "point_size": 12, "style": 0, "style_names": "normal",
+        "height": 15, "ascent": 12, "descent": -3, "line_skip": 16,
+        "texture_width": 128, "texture_height": 64, "data_length": 66, "compression_ratio": 124.121,
+        "fit": {"cell_size": 8, "box_width": 12, "box_height": 15, "fits": false,
+                "smallest_texture": 256, "overlapping": [41, 42, 43, 44]}})"));
+    ASSERT_EQ(characters.size(), 96u);
+    // Code 44, 12 wide, in the 13th cell of the top row: its box starts at
+    // column 96 + 4 − 6 and row 4 − 7 = −3, so its top 3 rows are cut off.
+    EXPECT_EQ(characters[12], nlohmann::json::parse(R"({"code": 44, "advance": 12, "x": 94, "y": 0,
+        "width": 12, "height": 12, "offset_x": 0, "offset_y": 3})"));
+    // The fields in the order they have always had, the fit before the characters.
+    const nlohmann::ordered_json in_order = nlohmann::ordered_json::parse(result.stdout_text);
+    std::vector<std::string> fields;
+    for (const auto& field : in_order.items()) {
+        fields.push_back(field.key());
+    }
+    EXPECT_EQ(fields, (std::vector<std::string>{
+                          "file", "character_set", "first_code", "last_code", "point_size", "style",
+                          "style_names", "height", "ascent", "descent", "line_skip", "texture_width",
+                          "texture_height", "data_length", "compression_ratio", "fit", "characters"}));
+}
+
+TEST(Gkf, InfoJsonHasAnEntryForEveryCharacterOfTheExtendedSet)
 {
     const RunFolder run;
     glyphkiln::FontFileContents font;
     ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"12", "256", "-b", "-i", "-ext-charset"}, font));
     const ProcessResult result = run_gkf({"info", "--json", run.gkf()});
     ASSERT_EQ(result.exit_status, 0);
-    const std::string& json = result.stdout_text;
-    EXPECT_NE(json.find("\"character_set\": \"extended\",\n"), std::string::npos);
-    EXPECT_NE(json.find("\"style\": 3,\n  \"style_names\": \"bold italic\",\n"), std::string::npos);
-    std::size_t entries = 0;
-    for (std::size_t at = json.find("{\"code\": "); at != std::string::npos;
-         at = json.find("{\"code\": ", at + 1)) {
-        ++entries;
+    const nlohmann::json info = nlohmann::json::parse(result.stdout_text);
+    EXPECT_EQ(info["character_set"], "extended");
+    EXPECT_EQ(info["style"], 3);
+    EXPECT_EQ(info["style_names"], "bold italic");
+    ASSERT_EQ(info["characters"].size(), 224u);
+    for (int code = 32; code <= 255; ++code) {
+        const nlohmann::json& entry = info["characters"][static_cast<std::size_t>(code - 32)];
+        glyphkiln::GlyphPlacement glyph;
+        ASSERT_TRUE(glyphkiln::glyph_placement(font, code, glyph));
+        EXPECT_EQ(entry, (nlohmann::json{{"code", code},
+                                         {"advance", glyph.advance},
+                                         {"x", glyph.x},
+                                         {"y", glyph.y},
+                                         {"width", glyph.width},
+                                         {"height", glyph.height},
+                                         {"offset_x", glyph.offset_x},
+                                         {"offset_y", glyph.offset_y}}))
+            << "code " << code;
     }
-    EXPECT_EQ(entries, 224u);
-    glyphkiln::GlyphPlacement glyph;
-    ASSERT_TRUE(glyphkiln::glyph_placement(font, 'g', glyph));
-    const std::string entry = "{\"code\": 103, \"advance\": " + std::to_string(glyph.advance) +
-                              ", \"x\": " + std::to_string(glyph.x) + ", \"y\": " +
-                              std::to_string(glyph.y) + ", \"width\": " + std::to_string(glyph.width) +
-                              ", \"height\": " + std::to_string(glyph.height) +
-                              ", \"offset_x\": " + std::to_string(glyph.offset_x) +
-                              ", \"offset_y\": " + std::to_string(glyph.offset_y) + "}";
-    EXPECT_NE(json.find(entry), std::string::npos) << entry;
+}
+
+// The issue's own example: DejaVu Sans at 12 points in a 256 texture has
+// boxes 18 tall in cells of 16, and the `_` of the row above shows in the
+// `o`'s box; at 512 every box fits.
+TEST(Gkf, InfoAndCheckFitReportBoxesLargerThanTheirCells)
+{
+    const RunFolder run;
+    glyphkiln::FontFileContents font;
+    ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"12", "256"}, font));
+    ASSERT_EQ(font.height, 18);
+    const int widest = *std::max_element(font.widths.begin(), font.widths.end());
+    const nlohmann::json info = nlohmann::json::parse(run_gkf({"info", "--json", run.gkf()}).stdout_text);
+    EXPECT_EQ(info["fit"], (nlohmann::json{{"cell_size", 16},
+                                           {"box_width", widest},
+                                           {"box_height", 18},
+                                           {"fits", false},
+                                           {"smallest_texture", 512},
+                                           // J Z _ g j o w z
+                                           {"overlapping", {74, 90, 95, 103, 106, 111, 119, 122}}}));
+    const std::string fit_line = "fit            boxes up to " + std::to_string(widest) +
+                                 " x 18 pixels in cells of 16: not all fit, the smallest texture "
+                                 "that fits is 512; boxes sharing ink: J Z _ g j o w z\n";
+    EXPECT_NE(run_gkf({"info", run.gkf()}).stdout_text.find(fit_line), std::string::npos) << fit_line;
+
+    const ProcessResult too_small = run_gkf({"check", "--fit", run.gkf()});
+    EXPECT_EQ(too_small.exit_status, 1);
+    EXPECT_EQ(too_small.stdout_text, run.gkf() + ": boxes up to " + std::to_string(widest) +
+                                         " x 18 pixels do not fit cells of 16; the smallest "
+                                         "texture that fits is 512\n");
+    EXPECT_EQ(too_small.stderr_text, "");
+    EXPECT_EQ(run_gkf({"check", run.gkf()}).exit_status, 0) << "without --fit, only validity counts";
+
+    ASSERT_EQ(run.run({"12", "512"}).exit_status, 0);
+    const ProcessResult fitting = run_gkf({"check", "--fit", run.gkf()});
+    EXPECT_EQ(fitting.exit_status, 0);
+    EXPECT_EQ(fitting.stdout_text, run.gkf() + ": ok\n");
+    const nlohmann::json fitting_info =
+        nlohmann::json::parse(run_gkf({"info", "--json", run.gkf()}).stdout_text);
+    EXPECT_EQ(fitting_info["fit"]["fits"], true);
+    EXPECT_EQ(fitting_info["fit"]["overlapping"], nlohmann::json::array());
 }
 
 TEST(Gkf, TextureIsTheDecodedPlaneInGrey)
@@ -232,20 +335,144 @@ TEST(Gkf, ExportWritesTheDescriptorAndAWhitePageWithTheTextureAsAlpha)
             << "pixel " << index;
     }
 
-    // The page is named relative to the descriptor; the file's values are
-    // checked by a parser of the format (tests/gkf/bmfont).
+    // The page is named relative to the descriptor; the characters' values
+    // are checked by parsers of the format (tests/gkf/bmfont) and by an
+    // engine (love_export_test).
     const std::string descriptor = read_text_file(run.file("out/font.fnt"));
-    EXPECT_EQ(descriptor.substr(0, descriptor.find('\n')),
-              "info face=\"font\" size=12 bold=1 italic=0 charset=\"\" unicode=0 stretchH=100 aa=1 "
-              "padding=0,0,0,0 spacing=0,0");
-    EXPECT_NE(descriptor.find("\npage id=0 file=\"font.png\"\nchars count=96\n"), std::string::npos);
+    EXPECT_EQ(descriptor.substr(0, descriptor.find("\nchar ")),
+              "info face=\"font\" size=15 bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 aa=1 "
+              "padding=0,0,0,0 spacing=0,0\n"
+              "common lineHeight=" + std::to_string(font.line_skip) + " base=" +
+                  std::to_string(font.ascent) + " scaleW=256 scaleH=128 pages=1 packed=0 "
+                  "alphaChnl=0 redChnl=4 greenChnl=4 blueChnl=4\n"
+                  "page id=0 file=\"font.png\"\n"
+                  "chars count=96");
     EXPECT_EQ(descriptor.find("kerning"), std::string::npos);
     EXPECT_EQ(std::count(descriptor.begin(), descriptor.end(), '\n'), 4 + 96);
 
     const ProcessResult json = run_gkf({"export", "--json", run.gkf(), run.file("font.json")});
     ASSERT_EQ(json.exit_status, 0) << json.stderr_text;
-    EXPECT_EQ(read_text_file(run.file("font.json")).substr(0, 26), "{\n  \"pages\": [\"font.png\"],");
+    EXPECT_EQ(nlohmann::json::parse(read_text_file(run.file("font.json")))["pages"],
+              nlohmann::json::array({"font.png"}));
     EXPECT_EQ(read_binary_file(run.file("font.png")), read_binary_file(run.file("out/font.png")));
+}
+
+struct StyleCase {
+    const char* name;
+    std::uint8_t point_size;
+    std::uint8_t style;
+    std::string info_line;  // whole, after "info face="sample" "
+    int size;
+    int bold;
+    int italic;
+};
+
+void PrintTo(const StyleCase& tested, std::ostream* stream)
+{
+    *stream << tested.name;
+}
+
+class ExportOfAStyle : public testing::TestWithParam<StyleCase> {};
+
+// The size is the pixel size the point size opened the font at; bold and
+// italic come from their own bits of the style byte, and underline from none.
+TEST_P(ExportOfAStyle, WritesItsInfoLineAndTheCommonLine)
+{
+    const StyleCase& tested = GetParam();
+    const TempDir folder;
+    std::vector<std::uint8_t> file = sample_font_file();
+    file[6] = tested.point_size;
+    file[7] = tested.style;
+    ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), file));
+    const ProcessOptions options = in_folder(folder.path());
+    ASSERT_EQ(run_gkf({"export", "sample.gkf", "out.fnt"}, options).exit_status, 0);
+    const std::string descriptor = read_text_file(folder.file("out.fnt"));
+    EXPECT_EQ(descriptor.substr(0, descriptor.find("\npage ")),
+              "info face=\"sample\" " + tested.info_line +
+                  " charset=\"\" unicode=1 stretchH=100 aa=1 padding=0,0,0,0 spacing=0,0\n"
+                  "common lineHeight=16 base=12 scaleW=128 scaleH=64 pages=1 packed=0 alphaChnl=0 "
+                  "redChnl=4 greenChnl=4 blueChnl=4");
+
+    ASSERT_EQ(run_gkf({"export", "--json", "sample.gkf", "out.json"}, options).exit_status, 0);
+    const nlohmann::json json = nlohmann::json::parse(read_text_file(folder.file("out.json")));
+    EXPECT_EQ(json["info"], (nlohmann::json{{"face", "sample"},
+                                            {"size", tested.size},
+                                            {"bold", tested.bold},
+                                            {"italic", tested.italic},
+                                            {"charset", ""},
+                                            {"unicode", 1},
+                                            {"stretchH", 100},
+                                            {"aa", 1},
+                                            {"padding", {0, 0, 0, 0}},
+                                            {"spacing", {0, 0}}}));
+    EXPECT_EQ(json["common"], nlohmann::json::parse(R"({"lineHeight": 16, "base": 12,
+        "scaleW": 128, "scaleH": 64, "pages": 1, "packed": 0,
+        "alphaChnl": 0, "redChnl": 4, "greenChnl": 4, "blueChnl": 4})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gkf, ExportOfAStyle,
+    testing::Values(StyleCase{"Normal", 12, 0, "size=15 bold=0 italic=0", 15, 0, 0},
+                    StyleCase{"Bold", 1, 1, "size=1 bold=1 italic=0", 1, 1, 0},
+                    StyleCase{"Italic", 72, 2, "size=95 bold=0 italic=1", 95, 0, 1},
+                    StyleCase{"Underline", 150, 4, "size=199 bold=0 italic=0", 199, 0, 0},
+                    StyleCase{"AllThree", 13, 7, "size=17 bold=1 italic=1", 17, 1, 1}),
+    [](const testing::TestParamInfo<StyleCase>& row) { return std::string(row.param.name); });
+
+// The face is the font file's name without its extension, less the bytes a
+// quoted name cannot hold; in JSON, a byte that is not UTF-8 stands for its
+// Latin-1 character, so the JSON stays valid and nothing is lost.
+TEST(Gkf, ExportAndInfoWriteAnyFileNameAsAWellFormedName)
+{
+    const struct {
+        std::string file;
+        std::string text_face;   // as the descriptor's bytes
+        std::string json_face;   // UTF-8
+        std::string json_file;   // UTF-8, as info --json gives it
+    } cases[] = {
+        {"a b=c d.gkf", "a bc d", "a bc d", "a b=c d.gkf"},
+        {"q\"x\x7F\ty.gkf", "qxy", "qxy", "q\"x\x7F\ty.gkf"},
+        {"caf\xE9.gkf", "caf\xE9", "caf\xC3\xA9", "caf\xC3\xA9.gkf"},
+        {"caf\xC3\xA9.gkf", "caf\xC3\xA9", "caf\xC3\xA9", "caf\xC3\xA9.gkf"},
+    };
+    for (const auto& tested : cases) {
+        const TempDir folder;
+        ASSERT_TRUE(write_binary_file(folder.file(tested.file), sample_font_file()));
+        const ProcessOptions options = in_folder(folder.path());
+
+        ASSERT_EQ(run_gkf({"export", tested.file, "out.fnt"}, options).exit_status, 0) << tested.file;
+        const std::string descriptor = read_text_file(folder.file("out.fnt"));
+        EXPECT_EQ(descriptor.substr(0, descriptor.find(" size=")), "info face=\"" + tested.text_face + "\"");
+
+        ASSERT_EQ(run_gkf({"export", "--json", tested.file, "out.json"}, options).exit_status, 0);
+        const std::string json = read_text_file(folder.file("out.json"));
+        ASSERT_TRUE(nlohmann::json::accept(json)) << tested.file;
+        EXPECT_EQ(nlohmann::json::parse(json)["info"]["face"], tested.json_face);
+
+        const ProcessResult info = run_gkf({"info", "--json", tested.file}, options);
+        ASSERT_TRUE(nlohmann::json::accept(info.stdout_text)) << tested.file;
+        EXPECT_EQ(nlohmann::json::parse(info.stdout_text)["file"], tested.json_file);
+    }
+}
+
+// The page keeps its name exactly, spaces and UTF-8 included, since engines
+// open the file it names.
+TEST(Gkf, ExportNamesAPageOfSpacesAndUtf8AsItIs)
+{
+    const TempDir folder;
+    ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
+    const ProcessOptions options = in_folder(folder.path());
+    ASSERT_EQ(run_gkf({"export", "sample.gkf", "my caf\xC3\xA9.fnt"}, options).exit_status, 0);
+    EXPECT_NE(read_text_file(folder.file("my caf\xC3\xA9.fnt")).find("\npage id=0 file=\"my caf\xC3\xA9.png\"\n"),
+              std::string::npos);
+    EXPECT_TRUE(file_exists(folder.file("my caf\xC3\xA9.png")));
+    ASSERT_EQ(run_gkf({"export", "--json", "sample.gkf", "my caf\xC3\xA9.json"}, options).exit_status, 0);
+    EXPECT_EQ(nlohmann::json::parse(read_text_file(folder.file("my caf\xC3\xA9.json")))["pages"],
+              nlohmann::json::array({"my caf\xC3\xA9.png"}));
+    // Without --json, a page name that is not UTF-8 goes out as its bytes.
+    ASSERT_EQ(run_gkf({"export", "sample.gkf", "caf\xE9.fnt"}, options).exit_status, 0);
+    EXPECT_NE(read_text_file(folder.file("caf\xE9.fnt")).find("\npage id=0 file=\"caf\xE9.png\"\n"),
+              std::string::npos);
 }
 
 TEST(Gkf, ExportThatCannotWriteItsDescriptorLeavesNoPage)

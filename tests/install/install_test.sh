@@ -55,10 +55,12 @@ export PKG_CONFIG_PATH=$prefix/$LIBDIR/pkgconfig
 # shellcheck disable=SC2046  # the flags are meant to split into words
 if "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror \
      "$client_source" -o reader_client $(pkg-config --cflags --libs glyphkiln-reader); then
-  info=$("$prefix/$BINDIR/gkf" info --json fonts/DejaVuSans.gkf)
+  # Compared without white space, which the JSON's layout is free to place.
+  info=$("$prefix/$BINDIR/gkf" info --json fonts/DejaVuSans.gkf | tr -d ' \n')
   read_back=$(./reader_client fonts/DejaVuSans.gkf) || fail "reader_client exited with status $?"
   while IFS= read -r line; do
-    grep -qF -- "$line" <<<"$info" || fail "gkf info --json does not hold the client's $line"
+    grep -qF -- "$(tr -d ' ' <<<"$line")" <<<"$info" ||
+      fail "gkf info --json does not hold the client's $line"
   done <<<"$read_back"
   refusal=$(./reader_client fonts/DejaVuSans.ttf) && fail "reader_client took a .ttf file"
   [ "$refusal" = 'fonts/DejaVuSans.ttf: magic at offset 0 is not "GKF "' ] ||

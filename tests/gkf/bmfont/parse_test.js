@@ -25,10 +25,11 @@ for (const tested of cases) {
 
       assert.deepEqual(font.pages, ['font.png']);
       assert.equal(font.info.face, 'font');
-      assert.equal(font.info.size, info.point_size);
+      // The pixel size the font was opened at: (4 × points − 1) / 3, truncated.
+      assert.equal(font.info.size, Math.trunc((4 * info.point_size - 1) / 3));
       assert.equal(font.info.bold, tested.bold);
       assert.equal(font.info.italic, tested.italic);
-      assert.equal(font.info.unicode, 0);
+      assert.equal(font.info.unicode, 1);
       assert.deepEqual(font.info.padding, [0, 0, 0, 0]);
       assert.deepEqual(font.info.spacing, [0, 0]);
       assert.equal(font.common.lineHeight, info.line_skip);
