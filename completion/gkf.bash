@@ -29,7 +29,8 @@ _gkf()
     local command=${COMP_WORDS[1]} options='--help --version'
     case $command in
         info | export) options='--json --help --version' ;;
-        check | texture | render) ;;
+        check) options='--fit --help --version' ;;
+        texture | render) ;;
         *) return ;;
     esac
 

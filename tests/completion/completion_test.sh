@@ -33,7 +33,7 @@ gkf --	--help|--version
 gkf check 	B.GKF|a.gkf|fonts|old fonts
 gkf check a.gkf 	B.GKF|a.gkf|fonts|old fonts
 gkf info --	--help|--json|--version
-gkf check --	--help|--version
+gkf check --	--fit|--help|--version
 gkf info a	a.gkf
 gkf texture a.gkf 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|notes.txt|old fonts
 gkf render a.gkf 	
