@@ -95,7 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "gkf: missing.gkf: cannot open the file: No such file or directory\n"},
         GkfCase{{"texture", "sample.gkf", "no/such/folder/out.png"}, 1, "",
                 "gkf: cannot create no/such/folder/out.png: No such file or directory\n"},
-        GkfCase{{"texture", "sample.gkf", "/dev/full"}, 1, "", "gkf: cannot write /dev/full whole\n"},
         GkfCase{{"check", "sample.gkf"}, 0, "sample.gkf: ok\n", ""}));
 
 TEST(Gkf, ResultsThatCannotBeWrittenFailTheRun)

@@ -8,6 +8,10 @@
 std::string read_text_file(const std::string& path);
 std::vector<std::uint8_t> read_binary_file(const std::string& path);
 bool file_exists(const std::string& path);   // anything at the path, even a dangling link
+// True when a regular file (not a link, directory or device) stands at `path`.
+bool regular_file_at(const std::string& path);
+// The names in `folder`, sorted, without "." and "..".
+std::vector<std::string> folder_entries(const std::string& folder);
 void copy_file_to(const std::string& from, const std::string& to);
 // Writes `size` bytes of filler to `path`, replacing what was there.
 bool write_filler_file(const std::string& path, std::size_t size);
