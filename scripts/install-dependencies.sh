@@ -10,7 +10,8 @@ packages=(
   libsdl1.2-dev libsdl-ttf2.0-dev  # SDL 1.2 and SDL_ttf 2.0
   libpng-dev                     # PNG images written by gkf
   libgtest-dev googletest        # GoogleTest
-  clang libclang-rt-14-dev       # the font file reader's fuzzer (libFuzzer, AddressSanitizer)
+  clang libclang-rt-14-dev       # the fuzzers (libFuzzer, AddressSanitizer)
+  python3-fonttools              # cutting the conversion fuzzer's seed fonts
   fonts-dejavu-core              # the default font, and the fonts the tests convert
   valgrind                       # the memcheck test; instruction counts in the benchmark
   clang-tidy                     # static checks in scripts/test.sh
