@@ -56,8 +56,11 @@ void put_input(const OutputUnderTest& tested, const TempDir& folder)
 
 ProcessResult run_writer(const OutputUnderTest& tested, const TempDir& folder)
 {
-    return tested.glyphkiln ? run_glyphkiln(glyphkiln_arguments, in_folder(folder.path()))
-                            : run_gkf(gkf_arguments, in_folder(folder.path()));
+    // A run that waits on a FIFO at its path would never end.
+    ProcessOptions options = in_folder(folder.path());
+    options.time_limit = 120;
+    return tested.glyphkiln ? run_glyphkiln(glyphkiln_arguments, options)
+                            : run_gkf(gkf_arguments, options);
 }
 
 // What a run in an empty folder writes: the bytes every replaced path must hold.
@@ -121,6 +124,12 @@ const PathOccupant path_occupants[] = {
     {"LinkToAFullDevice",
      [](const std::string& path, const TempDir&) { return symlink("/dev/full", path.c_str()) == 0; },
      false, "it is a link to a folder, device, pipe or socket, not to a file"},
+    // What /dev/stdout is: the run's standard output, a file here, is not replaced.
+    {"LinkIntoProc",
+     [](const std::string& path, const TempDir&) {
+         return symlink("/proc/self/fd/1", path.c_str()) == 0;
+     },
+     false, "it is a link to a folder, device, pipe or socket, not to a file"},
     {"LinkToAFolder",
      [](const std::string& path, const TempDir& elsewhere) {
          return symlink(elsewhere.path().c_str(), path.c_str()) == 0;
@@ -177,7 +186,8 @@ TEST_P(OutputPaths, HoldTheWholeNewFileOrWhatTheyHeld)
     if (occupant.replaced) {
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.stdout_text + result.stderr_text, "");
-        EXPECT_TRUE(regular_file_at(path));
+        // Only a regular file is read: opening a FIFO left there would wait.
+        ASSERT_TRUE(regular_file_at(path));
         EXPECT_TRUE(read_binary_file(path) == fresh) << "not the whole new file";
     } else {
         EXPECT_EQ(result.exit_status, 1);

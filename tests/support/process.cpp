@@ -59,6 +59,9 @@ StartedProcess start_process(const std::string& program, const std::vector<std::
             const struct rlimit bounds {limit, limit};
             setrlimit(RLIMIT_FSIZE, &bounds);
         }
+        if (options.time_limit > 0) {
+            alarm(options.time_limit);   // survives execv
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -21,6 +21,7 @@ struct ProcessOptions {
     bool unset_term = false;         // run with TERM removed from the environment
     long address_space_limit = 0;    // bytes; 0: no limit
     long file_size_limit = 0;        // bytes any file may grow to (ulimit -f); 0: no limit
+    unsigned time_limit = 0;         // seconds before SIGALRM ends it, for runs that could hang; 0: none
     std::string stdout_file;         // standard output goes there instead of being captured
 };
 
