@@ -38,7 +38,8 @@ extern "C" void remove_registered_files(int signal_number)
     default_action.sa_handler = SIG_DFL;
     sigemptyset(&default_action.sa_mask);
     sigaction(signal_number, &default_action, nullptr);
-    raise(signal_number);
+    // Nothing is left to do should it fail: the handler returns and the run goes on.
+    static_cast<void>(raise(signal_number));
 }
 
 void install_handler()

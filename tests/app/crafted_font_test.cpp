@@ -18,13 +18,13 @@ namespace {
 
 struct CraftedCase {
     const char* name;
-    std::int16_t ascender;    // font units; DejaVu Sans has 2048 per em, and 1901 / −483
-    std::int16_t descender;
     std::string point_size;
     std::string texture_size;
-    bool refused;
-    // Header bytes 8 to 11 of a written file: height, ascent, descent, line skip.
+    // Header bytes 8 to 11 of a written file: height, ascent, descent, line
+    // skip; none for a refused font.
     std::vector<int> metrics;
+    std::int16_t ascender;    // font units; DejaVu Sans has 2048 per em, and 1901 / −483
+    std::int16_t descender;
 };
 
 // SDL_ttf takes ascent = ceil(ascender × scale) and descent = ceil(descender
@@ -33,18 +33,18 @@ struct CraftedCase {
 // 2048 (FreeType rounds each product to 1/64 pixel first).
 const CraftedCase crafted_cases[] = {
     // 40 points open at 53 pixels: descent ceil(0.03) = 1, height 0 − 1 + 1 = 0.
-    {"ZeroHeight", 0, 1, "40", "512", true, {}},
+    {"ZeroHeight", "40", "512", {}, 0, 1},
     // 12 points, 15 pixels: ascent 1, descent 11, height −9.
-    {"NegativeHeight", 100, 1500, "12", "256", true, {}},
+    {"NegativeHeight", "12", "256", {}, 100, 1500},
     // 15 pixels: ascent −14, descent 0, height −13.
-    {"NegativeAscentAndHeight", -2000, 0, "12", "256", true, {}},
+    {"NegativeAscentAndHeight", "12", "256", {}, -2000, 0},
     // 53 pixels: ascent ceil(−7.77) = −7, stored 0; descent ceil(−25.9) = −25;
     // height −7 + 25 + 1 = 19; line skip ceil(700 × 53/2048) = ceil(18.1) = 19.
-    {"NegativeAscent", -300, -1000, "40", "512", false, {19, 0, 256 - 25, 19}},
+    {"NegativeAscent", "40", "512", {19, 0, 256 - 25, 19}, -300, -1000},
     // 150 points open at 199 pixels: ascent ceil(194.3) = 195; descent
     // ceil(136.03) = 137, stored 127; height 195 − 137 + 1 = 59; line skip
     // ceil(600 × 199/2048) = ceil(58.3) = 59.
-    {"DescentAbove127", 2000, 1400, "150", "2048", false, {59, 195, 127, 59}},
+    {"DescentAbove127", "150", "2048", {59, 195, 127, 59}, 2000, 1400},
 };
 
 void PrintTo(const CraftedCase& tested, std::ostream* stream)
@@ -69,7 +69,7 @@ TEST_P(CraftedFonts, AreRefusedOrClampedIntoTheirBytes)
         arguments.push_back("-i");
     }
     const ProcessResult result = run_glyphkiln(arguments, in_folder(folder.path()));
-    if (tested.refused) {
+    if (tested.metrics.empty()) {
         EXPECT_EQ(result.stdout_text, "Error loading font\n");
         EXPECT_EQ(result.exit_status, 1);
         EXPECT_EQ(folder_entries(folder.path()), std::vector<std::string>{"crafted.ttf"});

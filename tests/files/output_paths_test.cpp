@@ -308,6 +308,7 @@ TEST(RacingRuns, EachLeaveWholeFiles)
         const TempDir folder;
         copy_file_to(test_font(), folder.file("font.ttf"));
         std::vector<StartedProcess> runs;
+        runs.reserve(point_sizes.size());
         for (const std::string& points : point_sizes) {
             runs.push_back(start_process(GLYPHKILN_BINARY, {"font.ttf", points, "2048", "-bmp"},
                                          in_folder(folder.path())));
@@ -385,25 +386,26 @@ TEST(OutputIsInput, IsRefusedAndTheInputStays)
 {
     struct SameFileCase {
         const char* name;
-        bool glyphkiln;
         std::string input;                  // the input's name in the folder
         std::string other_name;             // a second name made for it, hard or soft
-        bool symbolic;
         std::vector<std::string> arguments;
         std::string message;                // glyphkiln's standard output, or gkf's standard error
         std::string other_output;           // what must still be written, if anything
+        bool glyphkiln;
+        bool symbolic;
     };
     const SameFileCase cases[] = {
-        {"a font named like its font file", true, "font.gkf", "", false,
-         {"font.gkf", "12", "128", "-bmp"}, "Error saving .gkf file\n", "font.bmp"},
-        {"a hard link of the font at the image's name", true, "font.ttf", "font.bmp", false,
-         {"font.ttf", "12", "128", "-bmp"}, "Error saving .bmp file\n", "font.gkf"},
-        {"texture over its input", false, "sample.gkf", "", false,
-         {"texture", "sample.gkf", "sample.gkf"}, "gkf: cannot create sample.gkf: it is the input file\n", ""},
-        {"texture through a link to its input", false, "sample.gkf", "link.png", true,
-         {"texture", "sample.gkf", "link.png"}, "gkf: cannot create link.png: it is the input file\n", ""},
-        {"export whose descriptor is its input", false, "sample.gkf", "", false,
-         {"export", "sample.gkf", "sample.gkf"}, "gkf: cannot create sample.gkf: it is the input file\n", ""},
+        {"a font named like its font file", "font.gkf", "", {"font.gkf", "12", "128", "-bmp"},
+         "Error saving .gkf file\n", "font.bmp", true, false},
+        {"a hard link of the font at the image's name", "font.ttf", "font.bmp",
+         {"font.ttf", "12", "128", "-bmp"}, "Error saving .bmp file\n", "font.gkf", true, false},
+        {"texture over its input", "sample.gkf", "", {"texture", "sample.gkf", "sample.gkf"},
+         "gkf: cannot create sample.gkf: it is the input file\n", "", false, false},
+        {"texture through a link to its input", "sample.gkf", "link.png",
+         {"texture", "sample.gkf", "link.png"}, "gkf: cannot create link.png: it is the input file\n",
+         "", false, true},
+        {"export whose descriptor is its input", "sample.gkf", "", {"export", "sample.gkf", "sample.gkf"},
+         "gkf: cannot create sample.gkf: it is the input file\n", "", false, false},
     };
     for (const SameFileCase& tested : cases) {
         const TempDir folder;
