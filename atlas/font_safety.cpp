@@ -1,7 +1,13 @@
-// The checks a font must pass before SDL_ttf renders it.
+// The checks a font and its glyphs must pass before SDL_ttf renders them.
 #include "atlas/font_safety.h"
 
 bool font_can_be_rendered(TTF_Font* font)
 {
-    return TTF_FontHeight(font) > 0;
+    const int height = TTF_FontHeight(font);
+    return height > 0 && height <= largest_glyph_image_side;
+}
+
+bool glyph_image_fits(CharacterSize size)
+{
+    return size.width <= largest_glyph_image_side && size.height <= largest_glyph_image_side;
 }

@@ -230,6 +230,10 @@ bool OutputFile::seal()
         }
         temporary_path_ = name;
         interrupt_handle_ = remove_on_interrupt(temporary_path_);
+        if (interrupt_handle_ < 0) {
+            discard();
+            return fail(ENAMETOOLONG);
+        }
     }
     // A close can still fail (a deferred write error): then the file is not whole.
     const int closed = std::fclose(stream_);

@@ -1,6 +1,8 @@
-// Fonts crafted from DejaVu Sans by patching its hhea ascender and descender:
-// those SDL_ttf cannot render safely are refused like unreadable fonts, and
-// metrics outside a byte's range are clamped into it with the warning.
+// Fonts crafted from DejaVu Sans by patching its hhea ascender and descender
+// (and its units per em): those SDL_ttf cannot render safely, or only into
+// giant images, are refused like unreadable fonts; giant glyphs are left out
+// of the atlas; metrics outside a byte's range are clamped into it with the
+// warning.
 #include "tests/support/crafted_font.h"
 #include "tests/support/files.h"
 #include "tests/support/gkf_decode.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@ struct CraftedCase {
     std::vector<int> metrics;
     std::int16_t ascender;    // font units; DejaVu Sans has 2048 per em, and 1901 / −483
     std::int16_t descender;
+    std::uint16_t units_per_em = 0;   // 0: DejaVu's own 2048
 };
 
 // SDL_ttf takes ascent = ceil(ascender × scale) and descent = ceil(descender
@@ -45,6 +49,14 @@ const CraftedCase crafted_cases[] = {
     // ceil(136.03) = 137, stored 127; height 195 − 137 + 1 = 59; line skip
     // ceil(600 × 199/2048) = ceil(58.3) = 59.
     {"DescentAbove127", "150", "2048", {59, 195, 127, 59}, 2000, 1400},
+    // 199 pixels: ascent ceil(2914.6) = 2915, descent ceil(−2914.6) = −2914,
+    // height 5830: SDL_ttf would make every glyph image that tall.
+    {"TallerThanAnyGlyphImage", "150", "2048", {}, 30000, -30000},
+    // 16 units per em at 199 pixels, 12.4375 pixels a unit: ascent ceil(149.25)
+    // = 150, descent ceil(−49.75) = −49, height 200, line skip 16 × 12.4375 =
+    // 199. Every glyph, the space too, is thousands of pixels wide (DejaVu's
+    // advances are hundreds of units): none is rendered, the atlas stays black.
+    {"GlyphsWiderThanAnyGlyphImage", "150", "2048", {200, 150, 256 - 49, 199}, 12, -4, 16},
 };
 
 void PrintTo(const CraftedCase& tested, std::ostream* stream)
@@ -60,7 +72,7 @@ TEST_P(CraftedFonts, AreRefusedOrClampedIntoTheirBytes)
     const bool italic = std::get<1>(GetParam());
     const TempDir folder;
     const std::vector<std::uint8_t> font =
-        font_with_vertical_metrics(test_font(), tested.ascender, tested.descender);
+        font_with_vertical_metrics(test_font(), tested.ascender, tested.descender, tested.units_per_em);
     ASSERT_FALSE(font.empty());
     ASSERT_TRUE(write_binary_file(folder.file("crafted.ttf"), font));
 
@@ -82,6 +94,12 @@ TEST_P(CraftedFonts, AreRefusedOrClampedIntoTheirBytes)
     EXPECT_EQ(std::vector<int>(decoded.header.begin() + 8, decoded.header.end()), tested.metrics);
     EXPECT_EQ(decoded.header[7], italic ? 2 : 0);
     EXPECT_TRUE(regular_file_at(folder.file("crafted.bmp")));
+    if (tested.units_per_em != 0) {
+        EXPECT_EQ(std::count(decoded.pixels.begin(), decoded.pixels.end(), 0),
+                  static_cast<long>(decoded.pixels.size()));
+        EXPECT_EQ(std::count(decoded.widths.begin(), decoded.widths.end(), 255),
+                  static_cast<long>(decoded.widths.size()));
+    }
 }
 
 std::string crafted_case_name(const testing::TestParamInfo<std::tuple<CraftedCase, bool>>& info)

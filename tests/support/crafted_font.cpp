@@ -12,18 +12,18 @@ std::uint32_t big_endian_32(const std::vector<std::uint8_t>& bytes, std::size_t 
            static_cast<std::uint32_t>(bytes[offset + 2]) << 8 | bytes[offset + 3];
 }
 
-void store_big_endian_16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int16_t value)
+void store_big_endian_16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value)
 {
-    const auto bits = static_cast<std::uint16_t>(value);
-    bytes[offset] = static_cast<std::uint8_t>(bits >> 8);
-    bytes[offset + 1] = static_cast<std::uint8_t>(bits & 0xFF);
+    bytes[offset] = static_cast<std::uint8_t>(value >> 8);
+    bytes[offset + 1] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> font_with_vertical_metrics(const std::string& font_path,
                                                      std::int16_t ascender,
-                                                     std::int16_t descender)
+                                                     std::int16_t descender,
+                                                     std::uint16_t units_per_em)
 {
     std::vector<std::uint8_t> font = read_binary_file(font_path);
     // The table directory: numTables at offset 4, then 16-byte records from
@@ -31,20 +31,29 @@ std::vector<std::uint8_t> font_with_vertical_metrics(const std::string& font_pat
     if (font.size() < 12) {
         return {};
     }
+    bool patched_hhea = false;
+    bool patched_head = false;
     const std::size_t tables = static_cast<std::size_t>(font[4]) << 8 | font[5];
     for (std::size_t index = 0; index < tables && 12 + 16 * index + 16 <= font.size(); ++index) {
         const std::size_t record = 12 + 16 * index;
-        if (std::string(font.begin() + static_cast<long>(record),
-                        font.begin() + static_cast<long>(record + 4)) == "hhea") {
-            const std::size_t table = big_endian_32(font, record + 8);
-            // hhea: version (4 bytes), ascender (int16), descender (int16), ...
-            if (table + 8 > font.size()) {
-                return {};
+        const std::string tag(font.begin() + static_cast<long>(record),
+                              font.begin() + static_cast<long>(record + 4));
+        const std::size_t table = big_endian_32(font, record + 8);
+        if (tag == "hhea" && table + 8 <= font.size()) {
+            // version (4 bytes), ascender (int16), descender (int16), ...
+            store_big_endian_16(font, table + 4, static_cast<std::uint16_t>(ascender));
+            store_big_endian_16(font, table + 6, static_cast<std::uint16_t>(descender));
+            patched_hhea = true;
+        } else if (tag == "head" && table + 20 <= font.size()) {
+            // ..., unitsPerEm (uint16) at offset 18
+            if (units_per_em != 0) {
+                store_big_endian_16(font, table + 18, units_per_em);
             }
-            store_big_endian_16(font, table + 4, ascender);
-            store_big_endian_16(font, table + 6, descender);
-            return font;
+            patched_head = true;
         }
     }
-    return {};
+    if (!patched_hhea || !patched_head) {
+        return {};
+    }
+    return font;
 }
