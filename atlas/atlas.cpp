@@ -57,9 +57,9 @@ SurfaceHandle render_atlas(TTF_Font* font, int texture_size, bool solid, bool ex
 
     for (int code = first_character_code; code <= last_character_code(set); ++code) {
         // Measured first: the image SDL_ttf would render has this size, and a
-        // crafted font's giant one is left out like a glyph it cannot render.
+        // crafted font's giant glyph is left out like one it cannot render.
         const CharacterSize size = measure_character(font, code);
-        if (!glyph_image_fits(size)) {
+        if (!glyph_can_be_rendered(font, code, size)) {
             continue;
         }
         const OneCharacterText text = one_character_text(code);
