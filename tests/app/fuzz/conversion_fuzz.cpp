@@ -13,9 +13,10 @@
 #include "fontfile/font_file_reader.h"
 #include "fontfile/font_file_writer.h"
 
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,27 +25,21 @@
 namespace {
 
 // The libraries, started once for the whole fuzzing run, and the folder the
-// font files go to, removed when the run ends.
+// font files go to: conversion_fuzz_output/ in the working folder (CTest's is
+// the build folder), kept from run to run. Each file is removed once read
+// back, so that not even a crash (which skips every destructor) leaves more
+// than the empty folder.
 struct Session {
     TtfLibrary ttf;
     SdlLibrary sdl;
-    std::string folder;
+    std::string folder = "conversion_fuzz_output";
 
     Session()
     {
-        char pattern[] = "/tmp/glyphkiln-conversion-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
+        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
             std::abort();
         }
-        folder = pattern;
     }
-    ~Session()
-    {
-        unlink((folder + "/font.gkf").c_str());
-        rmdir(folder.c_str());
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
 };
 
 Session& session()
@@ -87,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     glyphkiln::FontFileContents contents;
     std::string error;
-    if (!glyphkiln::read_font_file(path, contents, error) || contents.point_size != point_size ||
+    const bool read = glyphkiln::read_font_file(path, contents, error);
+    unlink(path.c_str());
+    if (!read || contents.point_size != point_size ||
         contents.style != TTF_GetFontStyle(font.get()) || contents.texture_size != texture_size) {
         std::abort();
     }
