@@ -5,11 +5,11 @@
 
 #include <string>
 
-// Saves `atlas` through SDL as a 24-bit BMP image at `path`, creating the file
-// or replacing what was there.
+// Saves `atlas` through SDL as a 24-bit BMP image that replaces whatever
+// stands at `path` (see OutputFile for what may stand there).
 //
-// Returns true only when the whole image reached the file. SDL's file streams
-// do not report a failing close, so the file's final size is checked as well.
-// On false, a regular file left incomplete at `path` has been removed (see
-// discard_incomplete_file); nothing else is touched. Prints nothing.
+// Returns true only when the whole image reached the file and replaced the
+// path. SDL does not report every failing write, so the written file's size
+// is checked as well. On false the path holds what it held before. Prints
+// nothing.
 bool save_atlas_image(SDL_Surface* atlas, const std::string& path);

@@ -5,9 +5,11 @@
 #include "app/output_name.h"
 #include "app/pixel_size.h"
 #include "atlas/atlas.h"
+#include "atlas/font_safety.h"
 #include "atlas/grid.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
+#include "files/file_identity.h"
 #include "fontfile/font_file_writer.h"
 
 #include <string>
@@ -45,7 +47,8 @@ int main(int argc, char** argv)
     const SdlLibrary sdl;
 
     font.reset(TTF_OpenFont(settings.font_file.c_str(), pixel_size_for_points(settings.point_size)));
-    if (!font) {
+    // A font SDL_ttf could open but not render safely counts as unreadable.
+    if (!font || !font_can_be_rendered(font.get())) {
         print_line("Error loading font");
         return 1;
     }
@@ -59,11 +62,16 @@ int main(int argc, char** argv)
     }
 
     const std::string base_name = output_base_name(settings.font_file);
+    const std::string font_file_path = base_name + ".gkf";
+    const std::string image_path = base_name + ".bmp";
     bool outputs_written = true;
 
-    // The font file is written before the grid is drawn, so it never holds the grid.
+    // The font file is written before the grid is drawn, so it never holds the
+    // grid. An output that is the font itself (a font named font.gkf, or a
+    // link to it) is not written: replacing it would destroy the input.
     bool metrics_clamped = false;
-    if (!write_font_file(atlas.get(), font.get(), settings.point_size, base_name + ".gkf",
+    if (names_same_file(font_file_path, settings.font_file) ||
+        !write_font_file(atlas.get(), font.get(), settings.point_size, font_file_path,
                          settings.ext_charset, metrics_clamped)) {
         print_line("Error saving .gkf file");
         outputs_written = false;
@@ -75,7 +83,8 @@ int main(int argc, char** argv)
         draw_grid(atlas.get());
     }
 
-    if (settings.bmp && !save_atlas_image(atlas.get(), base_name + ".bmp")) {
+    if (settings.bmp && (names_same_file(image_path, settings.font_file) ||
+                         !save_atlas_image(atlas.get(), image_path))) {
         print_line("Error saving .bmp file");
         outputs_written = false;
     }

@@ -3,6 +3,7 @@
 
 #include "fontfile/cell_geometry.h"
 #include "atlas/character_measure.h"
+#include "atlas/font_safety.h"
 #include "cli/console.h"
 
 namespace {
@@ -12,6 +13,18 @@ constexpr Uint32 atlas_red_mask = 0x000000FF;
 constexpr Uint32 atlas_green_mask = 0x0000FF00;
 constexpr Uint32 atlas_blue_mask = 0x00FF0000;
 constexpr int atlas_depth = 24;
+
+// The destination of a glyph image of `size` in the cell of `code`.
+SDL_Rect centred_glyph_rect(int code, int texture_size, CharacterSize size)
+{
+    const GlyphOrigin origin = centred_glyph_origin(code, texture_size, size.width, size.height);
+    SDL_Rect rect;
+    rect.x = static_cast<Sint16>(origin.x);
+    rect.y = static_cast<Sint16>(origin.y);
+    rect.w = static_cast<Uint16>(size.width);
+    rect.h = static_cast<Uint16>(size.height);
+    return rect;
+}
 
 }  // namespace
 
@@ -24,14 +37,7 @@ SurfaceHandle create_atlas_surface(int texture_size, CharacterSet set)
 
 SDL_Rect glyph_rect(TTF_Font* font, int code, int texture_size)
 {
-    const CharacterSize size = measure_character(font, code);
-    const GlyphOrigin origin = centred_glyph_origin(code, texture_size, size.width, size.height);
-    SDL_Rect rect;
-    rect.x = static_cast<Sint16>(origin.x);
-    rect.y = static_cast<Sint16>(origin.y);
-    rect.w = static_cast<Uint16>(size.width);
-    rect.h = static_cast<Uint16>(size.height);
-    return rect;
+    return centred_glyph_rect(code, texture_size, measure_character(font, code));
 }
 
 SurfaceHandle render_atlas(TTF_Font* font, int texture_size, bool solid, bool ext_charset)
@@ -50,13 +56,19 @@ SurfaceHandle render_atlas(TTF_Font* font, int texture_size, bool solid, bool ex
     white.unused = 0;
 
     for (int code = first_character_code; code <= last_character_code(set); ++code) {
+        // Measured first: the image SDL_ttf would render has this size, and a
+        // crafted font's giant glyph is left out like one it cannot render.
+        const CharacterSize size = measure_character(font, code);
+        if (!glyph_can_be_rendered(font, code, size)) {
+            continue;
+        }
         const OneCharacterText text = one_character_text(code);
         const SurfaceHandle glyph(solid ? TTF_RenderText_Solid(font, text.c_str(), white)
                                         : TTF_RenderText_Blended(font, text.c_str(), white));
         if (!glyph) {
             continue;
         }
-        SDL_Rect destination = glyph_rect(font, code, texture_size);
+        SDL_Rect destination = centred_glyph_rect(code, texture_size, size);
         SDL_UpperBlit(glyph.get(), nullptr, atlas.get(), &destination);
     }
     return atlas;

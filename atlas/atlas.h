@@ -17,7 +17,9 @@ SurfaceHandle create_atlas_surface(int texture_size, CharacterSet set);
 // antialiased or, with `solid`, without antialiasing, and blits each glyph at
 // glyph_rect() into a new atlas. SDL clips whatever falls outside the atlas;
 // glyphs larger than a cell overlap their neighbours, later codes on top.
-// A character SDL_ttf cannot render is skipped silently.
+// A character SDL_ttf cannot render is skipped silently, and so is one whose
+// image or outline would be larger than largest_glyph_image_side a side
+// (font_safety.h), which only a crafted font asks for.
 //
 // Returns the atlas, owned by the caller. When the surface cannot be created,
 // prints "Error creating texture surface" and returns null.

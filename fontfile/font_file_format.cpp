@@ -38,18 +38,18 @@ FontFilePrefix encode_font_file_prefix(const FontFileHeader& header, CharacterSe
 
 std::uint8_t metric_byte(int value, bool& clamped)
 {
-    if (value > 255) {
+    if (value < 0 || value > 255) {
         clamped = true;
-        return 255;
+        return value < 0 ? 0 : 255;
     }
     return static_cast<std::uint8_t>(value);
 }
 
 std::uint8_t descent_byte(int value, bool& clamped)
 {
-    if (value < -128) {
+    if (value < -128 || value > 127) {
         clamped = true;
-        return static_cast<std::uint8_t>(-128);
+        return static_cast<std::uint8_t>(value < 0 ? -128 : 127);
     }
     return static_cast<std::uint8_t>(value);
 }

@@ -117,11 +117,13 @@ inline std::uint32_t load_le32(const std::uint8_t* bytes)
 }
 
 
-// A size metric (height, ascent, line skip, a width) as its byte: the low 8
-// bits of the value, or 255 when the value exceeds 255, in which case
-// `clamped` is set (and otherwise left alone).
+// A size metric (height, ascent, line skip, a width) as its byte: the value
+// when it lies within 0..255, otherwise the nearest end of that range (255,
+// or 0 for a negative value from a crafted font), in which case `clamped` is
+// set (and otherwise left alone).
 std::uint8_t metric_byte(int value, bool& clamped);
 
-// The descent as its byte: the low 8 bits (two's complement, so −4 is 252),
-// or 128 (−128) when the value lies below −128, in which case `clamped` is set.
+// The descent as its byte, two's complement (−4 is 252): the value when it
+// lies within −128..127, otherwise the nearest end of that range, in which
+// case `clamped` is set (and otherwise left alone).
 std::uint8_t descent_byte(int value, bool& clamped);

@@ -14,13 +14,14 @@
 // made for the same ext_charset. The header and width table are complete
 // before the file is opened; the atlas is read only once it is open.
 //
-// Metrics that do not fit their byte are clamped (sizes to 255, the descent to
-// −128), and `metrics_clamped` is then set to true; otherwise it is false.
+// Metrics that do not fit their byte are clamped to its range (sizes to
+// 0..255, the descent to −128..127), and `metrics_clamped` is then set to
+// true; otherwise it is false.
 //
-// Returns true when the whole file reached the disk. Returns false when the
-// file cannot be opened (nothing at the path is created or changed), or when a
-// buffer cannot be allocated, or a write, flush or close fails; in those later
-// cases the incomplete file has been removed (see discard_incomplete_file).
+// The file replaces whatever stands at `path` whole (see OutputFile). Returns
+// true when it did. Returns false when the file cannot be created (see
+// OutputFile::open), a buffer cannot be allocated, or a write, flush, close
+// or the final rename fails; the path then holds what it held before.
 // Prints nothing.
 bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t point_size,
                      const std::string& path, bool ext_charset, bool& metrics_clamped);

@@ -7,7 +7,6 @@
 #include "gkf/text_codes.h"
 #include "gkf/tool_messages.h"
 
-#include "files/output_file.h"
 #include "files/path_names.h"
 
 int run_export(const std::vector<std::string>& arguments)
@@ -50,14 +49,16 @@ int run_export(const std::vector<std::string>& arguments)
         bmfont_descriptor(font, path_without_extension(last_path_component(font_path)), page_file);
     const std::string text = json ? bmfont_json(descriptor) : bmfont_text(descriptor);
 
+    EncodedPng page;
     std::string error;
-    if (!write_png(page_path, font.texture_size, font.texture_height, font.pixels.data(),
-                   PngPixels::white_with_alpha, error)) {
+    if (!encode_png(font.texture_size, font.texture_height, font.pixels.data(),
+                    PngPixels::white_with_alpha, page, error)) {
         return file_error(error);
     }
-    if (!write_output_file(descriptor_path, text.data(), text.size(), error)) {
-        // A page without its descriptor is no export.
-        discard_incomplete_file(page_path);
+    // A page without its descriptor is no export: both are replaced, or neither.
+    if (!write_output_files({{page_path, page.bytes.get(), page.size},
+                             {descriptor_path, text.data(), text.size()}},
+                            font_path, error)) {
         return file_error(error);
     }
     return exit_success;

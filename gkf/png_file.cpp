@@ -1,9 +1,6 @@
 // PNG encoding with libpng's simplified interface, which keeps libpng's
-// error jumps inside the library; the encoded bytes then go out whole or not
-// at all.
+// error jumps inside the library.
 #include "gkf/png_file.h"
-
-#include "gkf/file_writing.h"
 
 #include <png.h>
 
@@ -35,8 +32,8 @@ constexpr std::size_t rgba_bytes = 4;
 
 }  // namespace
 
-bool write_png(const std::string& path, int width, int height, const std::uint8_t* levels,
-               PngPixels pixels, std::string& error)
+bool encode_png(int width, int height, const std::uint8_t* levels, PngPixels pixels,
+                EncodedPng& encoded, std::string& error)
 {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::unique_ptr<std::uint8_t[]> rgba;
@@ -65,16 +62,16 @@ bool write_png(const std::string& path, int width, int height, const std::uint8_
         error = std::string("cannot encode the image: ") + image.get()->message;
         return false;
     }
-    const std::unique_ptr<std::uint8_t[]> encoded(new (std::nothrow) std::uint8_t[encoded_size]);
-    if (!encoded) {
+    encoded.bytes.reset(new (std::nothrow) std::uint8_t[encoded_size]);
+    if (!encoded.bytes) {
         error = "no memory for the encoded image";
         return false;
     }
-    if (!png_image_write_to_memory(image.get(), encoded.get(), &encoded_size, 0, source, 0,
+    if (!png_image_write_to_memory(image.get(), encoded.bytes.get(), &encoded_size, 0, source, 0,
                                    nullptr)) {
         error = std::string("cannot encode the image: ") + image.get()->message;
         return false;
     }
-
-    return write_output_file(path, encoded.get(), encoded_size, error);
+    encoded.size = encoded_size;
+    return true;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 enum class PngPixels {
@@ -9,9 +11,14 @@ enum class PngPixels {
     white_with_alpha,  // 8-bit RGBA: white, each level as the alpha
 };
 
-// Writes the width × height grey levels at `levels` (row by row from the
-// top) as a PNG image at `path`, creating the file or replacing it. Returns
-// true when the whole image reached the file; otherwise returns false with
-// `error` saying why, and leaves no incomplete file behind.
-bool write_png(const std::string& path, int width, int height, const std::uint8_t* levels,
-               PngPixels pixels, std::string& error);
+// An encoded PNG image.
+struct EncodedPng {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+};
+
+// Encodes the width × height grey levels at `levels` (row by row from the
+// top) as a PNG image into `encoded`. Returns false with `error` saying why
+// when libpng cannot encode it or memory runs out.
+bool encode_png(int width, int height, const std::uint8_t* levels, PngPixels pixels,
+                EncodedPng& encoded, std::string& error);

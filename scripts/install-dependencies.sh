@@ -11,7 +11,8 @@ packages=(
   libpng-dev                     # PNG images written by gkf
   nlohmann-json3-dev             # JSON written by gkf (header only: build time)
   libgtest-dev googletest        # GoogleTest
-  clang libclang-rt-14-dev       # the font file reader's fuzzer (libFuzzer, AddressSanitizer)
+  clang libclang-rt-14-dev       # the fuzzers (libFuzzer, AddressSanitizer)
+  python3-fonttools              # cutting the conversion fuzzer's seed fonts
   fonts-dejavu-core              # the default font, and the fonts the tests convert
   valgrind                       # the memcheck test; instruction counts in the benchmark
   clang-tidy                     # static checks in scripts/test.sh

@@ -1,15 +1,13 @@
-// The BMP image of real runs, and the ways saving it can fail.
+// The BMP image of real runs: the atlas itself, with the grid when asked for.
+// (How its path is replaced or refused: tests/files/output_paths_test.cpp.)
 #include "atlas/atlas.h"
 #include "atlas/grid.h"
-#include "tests/support/blocked_paths.h"
 #include "tests/support/conversion_case.h"
 #include "tests/support/font_session.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/surface_pixels.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -65,30 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Image, SavedImages,
                                          ConversionCase{12, 256, {"-grid"}, 0},
                                          ConversionCase{24, 512, {"-solid", "-grid", "-ext-charset"}, 0}),
                          ByRowName());
-
-TEST(Image, UnwritablePathsAreReportedRemovedAndFail)
-{
-    for (const PathBlocker& blocked : output_path_blockers()) {
-        const RunFolder run;
-        blocked.block(run.bmp());
-        const ProcessResult result = run.run({"12", "256", "-bmp", "-grid"});
-        EXPECT_EQ(result.stdout_text, "Error saving .bmp file\n") << blocked.name;
-        EXPECT_EQ(result.exit_status, 1) << blocked.name;
-        EXPECT_TRUE(file_exists(run.bmp())) << blocked.name;
-        EXPECT_FALSE(regular_file_at(run.bmp())) << blocked.name;
-        EXPECT_TRUE(file_exists(run.gkf())) << blocked.name;
-    }
-}
-
-TEST(Image, ReplacesALongerFileWhole)
-{
-    const RunFolder run;
-    ASSERT_TRUE(write_filler_file(run.bmp(), 1 << 20));
-    ASSERT_EQ(run.run({"12", "128", "-bmp"}).exit_status, 0);
-    struct stat status {};
-    ASSERT_EQ(stat(run.bmp().c_str(), &status), 0);
-    EXPECT_EQ(status.st_size, 54 + 128 * 3 * 64);
-}
 
 TEST(Image, NoSwitchNoImage)
 {

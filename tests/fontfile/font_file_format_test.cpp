@@ -54,7 +54,7 @@ TEST(FontFileLayout, BasicSetPrefixEndsAfter96Widths)
     EXPECT_EQ(prefix.bytes[112], 66);
 }
 
-TEST(MetricBytes, FittingValuesAreExactAndLargerOnesClamp)
+TEST(MetricBytes, FittingValuesAreExactAndOthersClampToTheByteRange)
 {
     struct ByteCase {
         int value;
@@ -63,12 +63,15 @@ TEST(MetricBytes, FittingValuesAreExactAndLargerOnesClamp)
         std::uint8_t descent;
         bool descent_clamped;
     };
+    // Sizes fit 0..255; the descent, two's complement, −128..127.
     const ByteCase cases[] = {
         {0, 0, false, 0, false},          {18, 18, false, 18, false},
-        {255, 255, false, 255, false},    {256, 255, true, 0, false},
-        {260, 255, true, 4, false},       {-4, 252, false, 252, false},
-        {-128, 128, false, 128, false},   {-129, 127, false, 128, true},
-        {-1000, 24, false, 128, true},
+        {127, 127, false, 127, false},    {128, 128, false, 127, true},
+        {137, 137, false, 127, true},     {255, 255, false, 127, true},
+        {256, 255, true, 127, true},      {260, 255, true, 127, true},
+        {-1, 0, true, 255, false},        {-4, 0, true, 252, false},
+        {-128, 0, true, 128, false},      {-129, 0, true, 128, true},
+        {-1000, 0, true, 128, true},
     };
     for (const ByteCase& tested : cases) {
         bool metric_clamped = false;

@@ -1,17 +1,15 @@
 // Font files written by real runs, decoded field by field and compared with
-// what the font and the atlas hold; and the ways writing one can fail.
+// what the font and the atlas hold. (How their paths are replaced or
+// refused: tests/files/output_paths_test.cpp.)
 #include "atlas/atlas.h"
 #include "atlas/character_measure.h"
 #include "tests/support/conversion_case.h"
 #include "tests/support/font_session.h"
 #include "tests/support/gkf_decode.h"
-#include "tests/support/blocked_paths.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/surface_pixels.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -137,41 +135,6 @@ TEST(FontFile, SolidChangesOnlyTheRuns)
     ASSERT_GE(second.size(), 116u);
     EXPECT_TRUE(std::equal(first.begin(), first.begin() + 112, second.begin()));
     EXPECT_NE(first, second);
-}
-
-TEST(FontFile, ReplacesALongerFileWhole)
-{
-    const RunFolder run;
-    ASSERT_TRUE(write_filler_file(run.gkf(), 1 << 20));
-    ASSERT_EQ(run.run({"12", "128"}).exit_status, 0);
-    DecodedFontFile decoded;
-    EXPECT_EQ(decode_font_file(read_binary_file(run.gkf()), decoded), "");
-}
-
-// Each unwritable .gkf path: the line, no incomplete file, the image still
-// written, status 1.
-TEST(FontFile, UnwritablePathsAreReportedAndTheImageStillWritten)
-{
-    for (const PathBlocker& blocked : output_path_blockers()) {
-        const RunFolder run;
-        blocked.block(run.gkf());
-        const ProcessResult result = run.run({"12", "256", "-bmp", "-grid"});
-        EXPECT_EQ(result.stdout_text, "Error saving .gkf file\n") << blocked.name;
-        EXPECT_EQ(result.exit_status, 1) << blocked.name;
-        EXPECT_TRUE(file_exists(run.gkf())) << blocked.name;
-        EXPECT_FALSE(regular_file_at(run.gkf())) << blocked.name;
-        EXPECT_TRUE(file_exists(run.bmp())) << blocked.name;
-    }
-}
-
-TEST(FontFile, BothOutputsFailingReportTheFontFileFirst)
-{
-    const RunFolder run;
-    ASSERT_EQ(mkdir(run.gkf().c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(run.bmp().c_str(), 0755), 0);
-    const ProcessResult result = run.run({"12", "256", "-bmp"});
-    EXPECT_EQ(result.stdout_text, "Error saving .gkf file\nError saving .bmp file\n");
-    EXPECT_EQ(result.exit_status, 1);
 }
 
 // At 150 points, bold italic DejaVu Sans has characters wider than 255

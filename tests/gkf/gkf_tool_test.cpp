@@ -116,8 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, "", "gkf: missing.gkf: cannot open the file: No such file or directory\n"}},
         GkfCase{"TextureIntoMissingFolder", {"texture", "sample.gkf", "no/such/folder/out.png"},
                 {1, "", "gkf: cannot create no/such/folder/out.png: No such file or directory\n"}},
-        GkfCase{"TextureOnFullDevice", {"texture", "sample.gkf", "/dev/full"},
-                {1, "", "gkf: cannot write /dev/full whole\n"}},
         GkfCase{"CheckValidFile", {"check", "sample.gkf"}, {0, "sample.gkf: ok\n", ""}},
         // Its boxes, up to 12 wide and 15 tall, need cells of 16.
         GkfCase{"CheckFitRefusesSmallCells", {"check", "--fit", "sample.gkf"},

@@ -23,5 +23,8 @@ bool file_exists(const std::string& path);
 // True when a regular file (not a link, directory or device) stands at `path`.
 bool regular_file_at(const std::string& path);
 
+// The names in `folder`, sorted, without "." and "..".
+std::vector<std::string> folder_entries(const std::string& folder);
+
 // A font of the DejaVu family shipped with Debian, by file name.
 std::string test_font(const std::string& file_name = "DejaVuSans.ttf");

@@ -2,7 +2,6 @@
 #include "tests/support/process.h"
 
 #include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -18,12 +17,13 @@ ProcessOptions in_folder(const std::string& working_directory)
     return options;
 }
 
-ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
-                          const ProcessOptions& options)
+StartedProcess start_process(const std::string& program, const std::vector<std::string>& arguments,
+                             const ProcessOptions& options)
 {
-    const TempDir capture;
-    const std::string stdout_path = capture.path() + "/stdout";
-    const std::string stderr_path = capture.path() + "/stderr";
+    StartedProcess started;
+    started.capture = std::make_unique<TempDir>();
+    const std::string stdout_path = started.capture->file("stdout");
+    const std::string stderr_path = started.capture->file("stderr");
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -32,8 +32,8 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     }
     argv.push_back(nullptr);
 
-    const pid_t child = fork();
-    if (child == 0) {
+    started.pid = fork();
+    if (started.pid == 0) {
         const int input = open("/dev/null", O_RDONLY);
         const std::string& output_path =
             options.stdout_file.empty() ? stdout_path : options.stdout_file;
@@ -54,18 +54,44 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
             const struct rlimit bounds {limit, limit};
             setrlimit(RLIMIT_AS, &bounds);
         }
+        if (options.file_size_limit > 0) {
+            const rlim_t limit = static_cast<rlim_t>(options.file_size_limit);
+            const struct rlimit bounds {limit, limit};
+            setrlimit(RLIMIT_FSIZE, &bounds);
+        }
+        if (options.time_limit > 0) {
+            alarm(options.time_limit);   // survives execv
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    return started;
+}
 
+ProcessResult wait_for_process(StartedProcess& process)
+{
     ProcessResult result;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        result.exit_status = WEXITSTATUS(status);
+    if (process.pid > 0 && waitpid(process.pid, &status, 0) == process.pid) {
+        if (WIFEXITED(status)) {
+            result.exit_status = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            result.end_signal = WTERMSIG(status);
+        }
     }
-    result.stdout_text = read_text_file(stdout_path);
-    result.stderr_text = read_text_file(stderr_path);
+    process.pid = -1;
+    if (process.capture) {
+        result.stdout_text = read_text_file(process.capture->file("stdout"));
+        result.stderr_text = read_text_file(process.capture->file("stderr"));
+    }
     return result;
+}
+
+ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
+                          const ProcessOptions& options)
+{
+    StartedProcess started = start_process(program, arguments, options);
+    return wait_for_process(started);
 }
 
 ProcessResult run_glyphkiln(const std::vector<std::string>& arguments, const ProcessOptions& options)
