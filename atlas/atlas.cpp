@@ -1,10 +1,10 @@
 // Atlas creation, glyph rendering and glyph placement.
 #include "atlas/atlas.h"
 
-#include "fontfile/cell_geometry.h"
 #include "atlas/character_measure.h"
 #include "atlas/font_safety.h"
 #include "cli/console.h"
+#include "fontfile/cell_geometry.h"
 
 namespace {
 

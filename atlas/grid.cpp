@@ -1,8 +1,8 @@
 // Grid overlay.
 #include "atlas/grid.h"
 
-#include "fontfile/cell_geometry.h"
 #include "atlas/pixel_address.h"
+#include "fontfile/cell_geometry.h"
 
 void put_pixel(SDL_Surface* surface, int x, int y, Uint32 value)
 {
