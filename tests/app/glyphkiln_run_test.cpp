@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,17 +21,6 @@ struct RunAnswer {
     std::string output;
     int exit_status;
 };
-
-// The files in `folder`, by name, in alphabetical order.
-std::vector<std::string> files_in(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 using RunCase = CommandCase<RunAnswer>;
 
@@ -49,7 +37,7 @@ TEST_P(CommandLines, PrintLinesAndStatus)
     EXPECT_EQ(result.stderr_text, "");
     EXPECT_EQ(result.exit_status, GetParam().expected.exit_status);
     if (GetParam().expected.exit_status != 0) {
-        EXPECT_EQ(files_in(run.path()), (std::vector<std::string>{"font.ttf", "notafont.ttf"}));
+        EXPECT_EQ(folder_entries(run.path()), (std::vector<std::string>{"font.ttf", "notafont.ttf"}));
     }
 }
 
