@@ -1,6 +1,8 @@
 // PNG encoding with libpng's simplified interface, which keeps libpng's
-// error jumps inside the library.
+// error jumps inside the library, and PNG files written whole.
 #include "gkf/png_file.h"
+
+#include "gkf/file_writing.h"
 
 #include <png.h>
 
@@ -74,4 +76,12 @@ bool encode_png(int width, int height, const std::uint8_t* levels, PngPixels pix
     }
     encoded.size = encoded_size;
     return true;
+}
+
+bool write_png(const std::string& path, int width, int height, const std::uint8_t* levels,
+               PngPixels pixels, const std::string& input_path, std::string& error)
+{
+    EncodedPng image;
+    return encode_png(width, height, levels, pixels, image, error) &&
+           write_output_file(path, image.bytes.get(), image.size, input_path, error);
 }

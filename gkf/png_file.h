@@ -22,3 +22,10 @@ struct EncodedPng {
 // when libpng cannot encode it or memory runs out.
 bool encode_png(int width, int height, const std::uint8_t* levels, PngPixels pixels,
                 EncodedPng& encoded, std::string& error);
+
+// encode_png, then the encoded image written whole at `path` by
+// write_output_file (never over `input_path`, the file the command reads).
+// Returns false with `error` saying why when either fails; the path then
+// keeps what it held.
+bool write_png(const std::string& path, int width, int height, const std::uint8_t* levels,
+               PngPixels pixels, const std::string& input_path, std::string& error);

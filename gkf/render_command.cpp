@@ -1,7 +1,6 @@
 // gkf render: a text drawn from a font file alone, as an image.
 #include "gkf/arguments.h"
 #include "gkf/commands.h"
-#include "gkf/file_writing.h"
 #include "gkf/png_file.h"
 #include "gkf/text_codes.h"
 #include "gkf/text_layout.h"
@@ -41,12 +40,9 @@ int run_render(const std::vector<std::string>& arguments)
         return usage_error("render: the text would make an image of " + std::to_string(width) +
                            " x " + std::to_string(height) + " pixels, too large");
     }
-    EncodedPng image;
     std::string error;
-    if (!encode_png(width, height, draw_text(font, layout, width, height).data(), PngPixels::grey,
-                    image, error) ||
-        !write_output_file(split.operands[2], image.bytes.get(), image.size, split.operands[0],
-                           error)) {
+    if (!write_png(split.operands[2], width, height, draw_text(font, layout, width, height).data(),
+                   PngPixels::grey, split.operands[0], error)) {
         return file_error(error);
     }
     return exit_success;

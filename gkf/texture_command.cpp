@@ -1,7 +1,6 @@
 // gkf texture: the decoded texture of a font file as an image.
 #include "gkf/arguments.h"
 #include "gkf/commands.h"
-#include "gkf/file_writing.h"
 #include "gkf/png_file.h"
 #include "gkf/tool_messages.h"
 
@@ -19,12 +18,9 @@ int run_texture(const std::vector<std::string>& arguments)
     if (!load_font_file(split.operands[0], font)) {
         return exit_file_error;
     }
-    EncodedPng image;
     std::string error;
-    if (!encode_png(font.texture_size, font.texture_height, font.pixels.data(), PngPixels::grey,
-                    image, error) ||
-        !write_output_file(split.operands[1], image.bytes.get(), image.size, split.operands[0],
-                           error)) {
+    if (!write_png(split.operands[1], font.texture_size, font.texture_height, font.pixels.data(),
+                   PngPixels::grey, split.operands[0], error)) {
         return file_error(error);
     }
     return exit_success;
