@@ -19,16 +19,6 @@
 
 namespace {
 
-// The folder a temporary file must be made in for rename() to replace `path`.
-std::string folder_of(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Empty when whatever stands at `path` may be replaced; otherwise why not.
 std::string why_not_replaceable(const std::string& path)
 {
@@ -82,7 +72,7 @@ std::string temporary_pattern(const std::string& path)
 {
     constexpr std::size_t longest_kept_name = 200;
     const std::string name = last_path_component(path).substr(0, longest_kept_name);
-    return folder_of(path) + "/." + name + ".XXXXXX";
+    return containing_folder(path) + "/." + name + ".XXXXXX";
 }
 
 // Replaces the trailing XXXXXX of `pattern` with random letters and digits.
@@ -135,7 +125,7 @@ bool OutputFile::open(const std::string& path)
 
     int descriptor = -1;
     if (unnamed_files_can_be_linked()) {
-        descriptor = ::open(folder_of(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        descriptor = ::open(containing_folder(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     }
     if (descriptor < 0) {
         // Some filesystems refuse unnamed files: a named one, removed on an

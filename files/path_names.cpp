@@ -17,6 +17,15 @@ std::string last_path_component(const std::string& path)
     return path.substr(last_component_start(path));
 }
 
+std::string containing_folder(const std::string& path)
+{
+    const std::string::size_type start = last_component_start(path);
+    if (start == 0) {
+        return ".";
+    }
+    return start == 1 ? "/" : path.substr(0, start - 1);
+}
+
 std::string path_without_extension(const std::string& path)
 {
     const std::string::size_type dot = path.rfind('.');

@@ -8,6 +8,11 @@
 //   "x/fonts.old/arial.ttf" -> "arial.ttf", "arial" -> "arial", "dir/" -> "".
 std::string last_path_component(const std::string& path);
 
+// The folder `path` lies in, as a path that names it: what precedes the last
+// "/", "/" for a file at the root, "." when `path` has no "/":
+//   "x/fonts.old/arial.ttf" -> "x/fonts.old", "/arial" -> "/", "arial" -> ".".
+std::string containing_folder(const std::string& path);
+
 // `path` without the extension of its last component. Only a dot inside that
 // component counts, and not when it is the component's first character, so
 // the folders and the file's own name always stay:

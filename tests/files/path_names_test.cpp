@@ -23,6 +23,22 @@ TEST(PathNames, LastComponentFollowsTheLastSeparator)
     }
 }
 
+TEST(PathNames, ContainingFolderPrecedesTheLastSeparator)
+{
+    const char* const cases[][2] = {
+        {"arial.ttf", "."},
+        {"fonts/arial.ttf", "fonts"},
+        {"x/fonts.old/arial", "x/fonts.old"},
+        {"/arial.ttf", "/"},
+        {"/usr/share/fonts/DejaVuSans.ttf", "/usr/share/fonts"},
+        {"./arial", "."},
+        {"dir/", "dir"},
+    };
+    for (const auto& known : cases) {
+        EXPECT_EQ(containing_folder(known[0]), known[1]) << known[0];
+    }
+}
+
 TEST(PathNames, OnlyADotInsideTheLastComponentStartsAnExtension)
 {
     const char* const cases[][2] = {
