@@ -1,5 +1,6 @@
-// Taking a path apart by name: its last component, and the path without that
-// component's extension. Pure string work; nothing touches the disk.
+// Taking a path apart by name: its last component, the folder it lies in, and
+// the path without that component's extension. Pure string work; nothing
+// touches the disk.
 #pragma once
 
 #include <string>
