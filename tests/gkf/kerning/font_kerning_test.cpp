@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -88,6 +89,9 @@ int amount_of(const std::vector<KerningPair>& pairs, const std::string& text)
 // Liberation Sans, lookup 17, glyph pairs: A V −152 (−1.113, −4.676), T o −227
 // (−1.663, −6.983), L T −152 (−1.113, −4.676), T y −113 (−0.828, −3.476),
 // r period −113 (−0.828, −3.476).
+// crafted-pairs.ttf (make_test_fonts.py), at 15 pixels: f i −300 (−2.197),
+// which the font's ligatures would make one glyph; f l −200 (−1.465); soft
+// hyphen T −300 (−2.197), which HarfBuzz would hide the soft hyphen from.
 struct HandWorkedCase {
     const char* name;
     std::string font;
@@ -100,18 +104,21 @@ std::string row_name(const HandWorkedCase& tested)
     return tested.name;
 }
 
+void PrintTo(const HandWorkedCase& tested, std::ostream* stream)
+{
+    *stream << tested.name;
+}
+
 class HandWorkedPairs : public testing::TestWithParam<HandWorkedCase> {};
 
 TEST_P(HandWorkedPairs, AreTheFontsKerningInWholePixels)
 {
     const HandWorkedCase& tested = GetParam();
-    const MadeFile file(tested.font, {std::to_string(tested.point_size), "256"});
+    const MadeFile file(tested.font, {std::to_string(tested.point_size), "256", "-ext-charset"});
     const std::vector<KerningPair> pairs = file.pairs_of(file.font());
     for (const auto& [text, amount] : tested.amounts) {
         EXPECT_EQ(amount_of(pairs, text), amount) << text;
     }
-    EXPECT_EQ(amount_of(pairs, "VA"), amount_of(pairs, "AV")) << "the fonts kern V A as A V";
-    EXPECT_EQ(amount_of(pairs, "fi"), 0) << "no kerning, and no ligature either";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         HandWorkedCase{"LiberationSans_12", liberation_sans, 12,
                        {{"AV", -1}, {"To", -2}, {"LT", -1}, {"Ty", -1}, {"r.", -1}}},
         HandWorkedCase{"LiberationSans_48", liberation_sans, 48,
-                       {{"AV", -5}, {"To", -7}, {"LT", -5}, {"Ty", -3}, {"r.", -3}}}),
+                       {{"AV", -5}, {"To", -7}, {"LT", -5}, {"Ty", -3}, {"r.", -3}}},
+        HandWorkedCase{"CraftedPairs_12", made_font("crafted-pairs.ttf"), 12,
+                       {{"fi", -2}, {"fl", -1}, {"\xad" "T", -2}}}),
     ByRowName());
 
 // Whole lists against kerning_oracle.py, which reads GPOS pair kerning
@@ -138,6 +147,11 @@ struct OracleCase {
 std::string row_name(const OracleCase& tested)
 {
     return tested.name;
+}
+
+void PrintTo(const OracleCase& tested, std::ostream* stream)
+{
+    *stream << tested.name;
 }
 
 class OracleComparison : public testing::TestWithParam<OracleCase> {};

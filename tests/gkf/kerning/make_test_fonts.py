@@ -8,13 +8,17 @@ installed DejaVu Sans, with fontTools; never kept in the repository.
 - symbol.ttf: the same glyphs under a symbol cmap (platform 3, encoding 0),
   at U+F041 for "A" and so on, as symbol fonts map their characters;
 - kern-table.ttf: the whole font without its GPOS table, so that its legacy
-  'kern' table carries its kerning.
+  'kern' table carries its kerning;
+- crafted-pairs.ttf: "filT" and the soft hyphen, with the font's own
+  ligatures (fi, fl) and kerning of its own that no installed font has: f i
+  -300 units, f l -200, soft hyphen T -300.
 """
 import logging
 import os
 import sys
 
 from fontTools import subset
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
@@ -41,6 +45,15 @@ def main():
     font = TTFont(source)
     del font["GPOS"]
     font.save(os.path.join(output_dir, "kern-table.ttf"))
+
+    font = TTFont(source)
+    subsetter = subset.Subsetter(subset.Options())
+    subsetter.populate(text="filT\u00ad")
+    subsetter.subset(font)
+    addOpenTypeFeaturesFromString(
+        font, "feature kern { pos f i -300; pos f l -200; pos sfthyphen T -300; } kern;",
+        tables=["GPOS"])
+    font.save(os.path.join(output_dir, "crafted-pairs.ttf"))
 
 
 if __name__ == "__main__":
