@@ -6,14 +6,14 @@
 #include "fontfile/font_file_reader.h"
 #include "gkf/kerning/font_kerning.h"
 
-#include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fputs("usage: glyphkiln_kerning_pass FONT FILE.gkf\n", stderr);
+        std::cerr << "usage: glyphkiln_kerning_pass FONT FILE.gkf\n";
         return 2;
     }
     glyphkiln::FontFileContents file;
@@ -21,9 +21,9 @@ int main(int argc, char** argv)
     std::vector<KerningPair> pairs;
     if (!glyphkiln::read_font_file(argv[2], file, error) ||
         !font_kerning_pairs(argv[1], argv[2], file, pairs, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::cerr << error << '\n';
         return 1;
     }
-    std::printf("%zu pairs\n", pairs.size());
+    std::cout << pairs.size() << " pairs\n";
     return 0;
 }

@@ -6,8 +6,6 @@
 #include "fontfile/point_size.h"
 #include "fontfile/stored_measures.h"
 
-#include <cstdint>
-
 bool open_source_font(const std::string& font_path, const glyphkiln::FontFileContents& file,
                       FontHandle& font, std::string& error)
 {
@@ -37,7 +35,7 @@ glyphkiln::FontFileContents measure_as_stored(TTF_Font* font,
     glyphkiln::FontFileContents measures;
     measures.height = stored.height;
     measures.ascent = stored.ascent;
-    measures.descent = static_cast<std::int8_t>(stored.descent);
+    measures.descent = stored.descent < 128 ? stored.descent : stored.descent - 256;  // two's complement
     measures.line_skip = stored.line_skip;
     measures.widths.assign(stored.widths.begin(),
                            stored.widths.begin() + character_count(set));
