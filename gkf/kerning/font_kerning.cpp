@@ -42,16 +42,9 @@ bool font_kerning_pairs(const std::string& font_path, const std::string& file_pa
         }
     }
 
-    const int pixel_size = opened_pixel_size(file.point_size);
-    for (const int first : codes) {
-        for (const int second : codes) {
-            const int units = kerning_units(shaping, first, second);
-            const int amount =
-                units == 0 ? 0 : font_units_to_pixels(units, pixel_size, shaping.units_per_em);
-            if (amount != 0) {
-                pairs.push_back(KerningPair{first, second, amount});
-            }
-        }
-    }
+    pairs = kerning_pairs(codes, opened_pixel_size(file.point_size), shaping.units_per_em,
+                          [&shaping](int first, int second) {
+                              return kerning_units(shaping, first, second);
+                          });
     return true;
 }

@@ -13,6 +13,23 @@ int font_units_to_pixels(int units, int pixel_size, int units_per_em)
     return static_cast<int>(units < 0 ? -pixels : pixels);
 }
 
+std::vector<KerningPair> kerning_pairs(const std::vector<int>& codes, int pixel_size,
+                                       int units_per_em,
+                                       const std::function<int(int, int)>& units_between)
+{
+    std::vector<KerningPair> pairs;
+    for (const int first : codes) {
+        for (const int second : codes) {
+            const int amount =
+                font_units_to_pixels(units_between(first, second), pixel_size, units_per_em);
+            if (amount != 0) {
+                pairs.push_back(KerningPair{first, second, amount});
+            }
+        }
+    }
+    return pairs;
+}
+
 int kerning_amount(const std::vector<KerningPair>& pairs, int first, int second)
 {
     const auto found = std::lower_bound(

@@ -1,7 +1,8 @@
-// Kerning pairs in whole pixels: a shaper's amount in font units rounded to
-// pixels, and one pair's amount looked up. Pure.
+// Kerning pairs in whole pixels: the pairs chosen and their amounts rounded
+// from font units to pixels, and one pair's amount looked up. Pure.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 // An ordered pair of characters and the kerning between them: how many pixels
@@ -19,6 +20,15 @@ struct KerningPair {
 // −2, 2.5 gives 3), so that opposite kernings round to opposite amounts.
 // Exact: integer arithmetic throughout. `units_per_em` must be positive.
 int font_units_to_pixels(int units, int pixel_size, int units_per_em);
+
+// The kerning pairs of the characters `codes` (in increasing order): every
+// ordered pair of them, each character with itself too, whose kerning
+// `units_between(first, second)`, in font units, comes to a whole number of
+// pixels other than 0 (font_units_to_pixels). Sorted by first code, then
+// second.
+std::vector<KerningPair> kerning_pairs(const std::vector<int>& codes, int pixel_size,
+                                       int units_per_em,
+                                       const std::function<int(int, int)>& units_between);
 
 // The amount of the pair (`first`, `second`) in `pairs`, which must be sorted
 // by first code, then second (as font_kerning_pairs gives them); 0 when the

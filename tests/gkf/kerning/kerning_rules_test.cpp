@@ -38,6 +38,42 @@ TEST(FontUnitsToPixels, RoundsToTheNearestPixelAndHalvesAwayFromZero)
     }
 }
 
+TEST(KerningPairs, TakeEveryOrderedPairAndLeaveOutThoseRoundingTo0)
+{
+    // At 63 pixels to 2048 units: A V −131 (−4.030), V A the same, A A 57
+    // (1.753), V period −264 (−8.121), period A 10 (0.308).
+    const auto units_between = [](int first, int second) {
+        const int pair = first * 1000 + second;
+        switch (pair) {
+        case 65086:
+        case 86065:
+            return -131;
+        case 65065:
+            return 57;
+        case 86046:
+            return -264;
+        case 46065:
+            return 10;
+        default:
+            return 0;
+        }
+    };
+    int asked = 0;
+    const std::vector<KerningPair> pairs =
+        kerning_pairs({46, 65, 86}, 63, 2048, [&](int first, int second) {
+            ++asked;
+            return units_between(first, second);
+        });
+    EXPECT_EQ(asked, 9);
+    const std::vector<KerningPair> expected = {{65, 65, 2}, {65, 86, -4}, {86, 46, -8}, {86, 65, -4}};
+    ASSERT_EQ(pairs.size(), expected.size());
+    for (std::size_t index = 0; index < pairs.size(); ++index) {
+        EXPECT_EQ(pairs[index].first, expected[index].first) << index;
+        EXPECT_EQ(pairs[index].second, expected[index].second) << index;
+        EXPECT_EQ(pairs[index].amount, expected[index].amount) << index;
+    }
+}
+
 TEST(KerningAmount, FindsExactlyTheOrderedPair)
 {
     const std::vector<KerningPair> pairs = {{65, 86, -1}, {84, 46, -2}, {84, 111, -3}, {86, 65, -1}};
