@@ -1,6 +1,7 @@
 // gkf export: a font file as a BMFont descriptor and its page image.
 #include "gkf/arguments.h"
-#include "gkf/bmfont_descriptor.h"
+#include "gkf/export/bmfont_descriptor.h"
+#include "gkf/export/bmfont_formats.h"
 #include "gkf/commands.h"
 #include "gkf/file_writing.h"
 #include "gkf/png_file.h"
@@ -31,14 +32,10 @@ int run_export(const std::vector<std::string>& arguments)
     // The page's name is refused rather than changed: engines open the file
     // the descriptor names, so it must be the page's name exactly. The face
     // only labels the font, and loses the bytes a name cannot hold.
-    const bool json = has_option(split, "--json");
-    if (!is_bmfont_name(page_file)) {
-        return usage_error("export: the page name " + page_file +
-                           " cannot hold double quotes, '=' or control characters");
-    }
-    if (json && !is_utf8(page_file)) {
-        return usage_error("export: the page name " + page_file +
-                           " is not UTF-8, so JSON cannot name it exactly");
+    const BmfontFormat format = has_option(split, "--json") ? BmfontFormat::json : BmfontFormat::text;
+    const std::string name_problem = bmfont_page_name_problem(format, page_file);
+    if (!name_problem.empty()) {
+        return usage_error("export: " + name_problem);
     }
 
     glyphkiln::FontFileContents font;
@@ -47,7 +44,7 @@ int run_export(const std::vector<std::string>& arguments)
     }
     const BmfontDescriptor descriptor =
         bmfont_descriptor(font, path_without_extension(last_path_component(font_path)), page_file);
-    const std::string text = json ? bmfont_json(descriptor) : bmfont_text(descriptor);
+    const std::string text = bmfont_document(format, descriptor);
 
     EncodedPng page;
     std::string error;

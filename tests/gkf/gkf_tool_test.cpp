@@ -417,9 +417,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleCase{"AllThree", 13, 7, "size=17 bold=1 italic=1", 17, 1, 1}),
     [](const testing::TestParamInfo<StyleCase>& row) { return std::string(row.param.name); });
 
-// The face is the font file's name without its extension, less the bytes a
-// quoted name cannot hold; in JSON, a byte that is not UTF-8 stands for its
-// Latin-1 character, so the JSON stays valid and nothing is lost.
+// The face is the font file's name without its extension: in the text
+// variant less the bytes a quoted name cannot hold; in JSON whole, a byte
+// that is not UTF-8 standing for its Latin-1 character, so the JSON stays
+// valid and nothing is lost.
 TEST(Gkf, ExportAndInfoWriteAnyFileNameAsAWellFormedName)
 {
     const struct {
@@ -428,8 +429,8 @@ TEST(Gkf, ExportAndInfoWriteAnyFileNameAsAWellFormedName)
         std::string json_face;   // UTF-8
         std::string json_file;   // UTF-8, as info --json gives it
     } cases[] = {
-        {"a b=c d.gkf", "a bc d", "a bc d", "a b=c d.gkf"},
-        {"q\"x\x7F\ty.gkf", "qxy", "qxy", "q\"x\x7F\ty.gkf"},
+        {"a b=c d.gkf", "a bc d", "a b=c d", "a b=c d.gkf"},
+        {"q\"x\x7F\ty.gkf", "qxy", "q\"x\x7F\ty", "q\"x\x7F\ty.gkf"},
         {"caf\xE9.gkf", "caf\xE9", "caf\xC3\xA9", "caf\xC3\xA9.gkf"},
         {"caf\xC3\xA9.gkf", "caf\xC3\xA9", "caf\xC3\xA9", "caf\xC3\xA9.gkf"},
     };
