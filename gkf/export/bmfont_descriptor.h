@@ -1,6 +1,6 @@
 // A font file described for engines that load bitmap fonts in the BMFont
 // layout: one page image and one record per character. The records place
-// each glyph where glyphkiln's own layout draws it (see text_layout.h).
+// each glyph where glyphkiln's own layout draws it (see text/text_layout.h).
 #pragma once
 
 #include "fontfile/font_file_reader.h"
@@ -65,7 +65,7 @@ std::string bmfont_text(const BmfontDescriptor& descriptor);
 
 // The same content as JSON: "pages", "chars", "info", "common" and an empty
 // "kernings" list. The face and page name are written as utf8_text gives
-// them (see text_codes.h): a byte that is not UTF-8 stands for its Latin-1
+// them (see text/lenient_utf8.h): a byte that is not UTF-8 stands for its Latin-1
 // character, so the JSON is always valid; a page name that is not UTF-8
 // would then name another file, so callers refuse one (see is_utf8).
 std::string bmfont_json(const BmfontDescriptor& descriptor);

@@ -1,8 +1,8 @@
 // Building the BMFont descriptor of a font file, and writing it as text or JSON.
-#include "gkf/bmfont_descriptor.h"
+#include "gkf/export/bmfont_descriptor.h"
 
-#include "gkf/json_text.h"
-#include "gkf/text_codes.h"
+#include "gkf/export/json_document.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include "fontfile/point_size.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-// The page is white with each grey level as alpha (see png_file.h): the
+// The page is white with each grey level as alpha (see images/png_file.h): the
 // alpha channel holds the glyphs (0), red, green and blue are all one (4).
 constexpr int alpha_channel_content = 0;
 constexpr int colour_channel_content = 4;
