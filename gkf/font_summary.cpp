@@ -1,7 +1,7 @@
 // Names and figures for a decoded font file.
 #include "gkf/font_summary.h"
 
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include "fontfile/font_file_format.h"
 

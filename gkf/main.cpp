@@ -1,7 +1,7 @@
 // gkf: checks, inspects, views, renders and exports the .gkf font files that
 // glyphkiln writes. This file only picks the command.
-#include "gkf/commands.h"
-#include "gkf/tool_messages.h"
+#include "gkf/commands/command_functions.h"
+#include "gkf/commands/command_output.h"
 
 #include <cstdio>
 #include <string>

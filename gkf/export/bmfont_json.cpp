@@ -1,8 +1,8 @@
 // Writing the BMFont descriptor as JSON.
 #include "gkf/export/bmfont_json.h"
 
-#include "gkf/json_text.h"
-#include "gkf/text_codes.h"
+#include "gkf/export/json_document.h"
+#include "gkf/text/lenient_utf8.h"
 
 std::string bmfont_json_page_name_problem(const std::string& name)
 {

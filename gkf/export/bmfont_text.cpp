@@ -1,7 +1,7 @@
 // Writing the BMFont descriptor's text variant.
 #include "gkf/export/bmfont_text.h"
 
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 // requires.
 #include "gkf/export/bmfont_xml.h"
 
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include <pugixml.hpp>
 

@@ -34,7 +34,7 @@ std::string bmfont_xml_page_name_problem(const std::string& name);
 //   </font>
 //
 // indented by two spaces, UTF-8 without a byte order mark. The face is read
-// as utf8_text reads names (see text_codes.h) and loses the characters XML
+// as utf8_text reads names (see lenient_utf8.h) and loses the characters XML
 // cannot hold; the pages must satisfy bmfont_xml_page_name_problem. Written
 // by pugixml, which escapes every attribute value.
 std::string bmfont_xml(const BmfontDescriptor& descriptor);

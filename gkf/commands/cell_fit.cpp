@@ -1,5 +1,5 @@
 // How a font file's glyph boxes fit their cells.
-#include "gkf/cell_fit.h"
+#include "gkf/commands/cell_fit.h"
 
 #include "fontfile/cell_geometry.h"
 #include "fontfile/texture_size.h"

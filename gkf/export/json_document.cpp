@@ -1,5 +1,5 @@
 // JSON documents as text.
-#include "gkf/json_text.h"
+#include "gkf/export/json_document.h"
 
 namespace {
 

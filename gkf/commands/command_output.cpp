@@ -1,5 +1,5 @@
 // Messages, help text and font loading shared by every gkf command.
-#include "gkf/tool_messages.h"
+#include "gkf/commands/command_output.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // gkf render: a text drawn from a font file alone, as an image.
-#include "gkf/arguments.h"
-#include "gkf/commands.h"
-#include "gkf/png_file.h"
-#include "gkf/text_codes.h"
-#include "gkf/text_layout.h"
-#include "gkf/tool_messages.h"
+#include "gkf/commands/argument_splitting.h"
+#include "gkf/commands/command_functions.h"
+#include "gkf/commands/command_output.h"
+#include "gkf/images/png_file.h"
+#include "gkf/text/lenient_utf8.h"
+#include "gkf/text/text_layout.h"
 
 #include <algorithm>
 

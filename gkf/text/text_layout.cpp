@@ -1,5 +1,5 @@
 // Text layout and drawing from a decoded font file.
-#include "gkf/text_layout.h"
+#include "gkf/text/text_layout.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // How a command-line text becomes character codes for gkf render: UTF-8
 // where it is valid, each other byte as its Latin-1 code.
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 #include "tests/support/command_case.h"
 
 #include <gtest/gtest.h>

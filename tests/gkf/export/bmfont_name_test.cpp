@@ -1,7 +1,7 @@
 // Names in gkf's outputs: which bytes a name quoted in a BMFont descriptor may
 // hold, and names of any bytes written as UTF-8 for JSON.
 #include "gkf/export/bmfont_text.h"
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include <gtest/gtest.h>
 

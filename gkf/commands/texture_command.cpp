@@ -1,8 +1,8 @@
 // gkf texture: the decoded texture of a font file as an image.
-#include "gkf/arguments.h"
-#include "gkf/commands.h"
-#include "gkf/png_file.h"
-#include "gkf/tool_messages.h"
+#include "gkf/commands/argument_splitting.h"
+#include "gkf/commands/command_functions.h"
+#include "gkf/commands/command_output.h"
+#include "gkf/images/png_file.h"
 
 int run_texture(const std::vector<std::string>& arguments)
 {

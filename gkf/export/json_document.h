@@ -4,7 +4,7 @@
 // header only, so the installed programs gain no run-time dependency (unlike
 // jsoncpp, which also sorts fields; RapidJSON's packaged release is years
 // old). gkf only has to hand it well-formed UTF-8, which utf8_text (see
-// text_codes.h) guarantees for names.
+// text/lenient_utf8.h) guarantees for names.
 #pragma once
 
 #include <nlohmann/json.hpp>

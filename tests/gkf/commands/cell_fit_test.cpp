@@ -1,7 +1,7 @@
 // How a font file's glyph boxes fit their cells: the sizes, the smallest
 // texture that would hold them, and which boxes share ink, on small font
 // files written here byte for byte and read by the reader.
-#include "gkf/cell_fit.h"
+#include "gkf/commands/cell_fit.h"
 
 #include "fontfile/font_file_reader.h"
 

@@ -1,6 +1,6 @@
 // PNG encoding with libpng's simplified interface, which keeps libpng's
 // error jumps inside the library, and PNG files written whole.
-#include "gkf/png_file.h"
+#include "gkf/images/png_file.h"
 
 #include "gkf/file_writing.h"
 

@@ -1,9 +1,9 @@
 // gkf check: validating any number of font files, one verdict per line; with
 // --fit, a valid file whose glyph boxes do not all fit their cells fails too.
-#include "gkf/arguments.h"
-#include "gkf/cell_fit.h"
-#include "gkf/commands.h"
-#include "gkf/tool_messages.h"
+#include "gkf/commands/argument_splitting.h"
+#include "gkf/commands/cell_fit.h"
+#include "gkf/commands/command_functions.h"
+#include "gkf/commands/command_output.h"
 
 namespace {
 

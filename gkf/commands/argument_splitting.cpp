@@ -1,7 +1,7 @@
 // Command argument splitting.
-#include "gkf/arguments.h"
+#include "gkf/commands/argument_splitting.h"
 
-#include "gkf/tool_messages.h"
+#include "gkf/commands/command_output.h"
 
 #include <algorithm>
 

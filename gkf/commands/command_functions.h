@@ -1,5 +1,5 @@
 // The gkf commands. Each takes the arguments that follow its name, does its
-// work, prints its results and complaints (see tool_messages.h) and returns
+// work, prints its results and complaints (see command_output.h) and returns
 // the process's exit status.
 #pragma once
 
@@ -20,9 +20,9 @@ int run_info(const std::vector<std::string>& arguments);
 int run_texture(const std::vector<std::string>& arguments);
 
 // render FILE.gkf TEXT OUT.png: TEXT drawn from the font file alone, as an
-// 8-bit greyscale PNG (see text_layout.h).
+// 8-bit greyscale PNG (see text/text_layout.h).
 int run_render(const std::vector<std::string>& arguments);
 
 // export [--json] FILE.gkf OUT: the descriptor at OUT and its page image
-// beside it (see bmfont_descriptor.h).
+// beside it (see export/bmfont_descriptor.h).
 int run_export(const std::vector<std::string>& arguments);

@@ -1,12 +1,12 @@
 // gkf export: a font file as a BMFont descriptor and its page image.
-#include "gkf/arguments.h"
+#include "gkf/commands/argument_splitting.h"
+#include "gkf/commands/command_functions.h"
+#include "gkf/commands/command_output.h"
 #include "gkf/export/bmfont_descriptor.h"
 #include "gkf/export/bmfont_formats.h"
-#include "gkf/commands.h"
 #include "gkf/file_writing.h"
-#include "gkf/png_file.h"
-#include "gkf/text_codes.h"
-#include "gkf/tool_messages.h"
+#include "gkf/images/png_file.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include "files/path_names.h"
 

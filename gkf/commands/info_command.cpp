@@ -1,12 +1,12 @@
 // gkf info: a font file's header, how its glyph boxes fit their cells, and its
 // width table, for people or as JSON.
-#include "gkf/arguments.h"
-#include "gkf/cell_fit.h"
-#include "gkf/commands.h"
+#include "gkf/commands/argument_splitting.h"
+#include "gkf/commands/cell_fit.h"
+#include "gkf/commands/command_functions.h"
+#include "gkf/commands/command_output.h"
+#include "gkf/export/json_document.h"
 #include "gkf/font_summary.h"
-#include "gkf/json_text.h"
-#include "gkf/text_codes.h"
-#include "gkf/tool_messages.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include "fontfile/cell_geometry.h"
 

@@ -1,5 +1,5 @@
 // UTF-8 decoding, lenient toward Latin-1, and encoding.
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 
 #include <cstddef>
 
