@@ -9,45 +9,50 @@
 
 #include "files/path_names.h"
 
-int run_export(const std::vector<std::string>& arguments)
+namespace {
+
+// The page goes beside the descriptor, under its name, and the descriptor
+// names it relative to itself.
+std::string page_path_of(const std::string& descriptor_path)
 {
-    CommandArguments split;
-    int status = exit_success;
-    if (!prepare_command("export", arguments, {"--json"}, split, status)) {
-        return status;
-    }
-    if (split.operands.size() != 2) {
-        return usage_error("export takes a file and a descriptor: gkf export [--json] FILE.gkf OUT.fnt");
-    }
-    const std::string& font_path = split.operands[0];
-    const std::string& descriptor_path = split.operands[1];
-    // The page goes beside the descriptor, under its name, and the descriptor
-    // names it relative to itself.
-    const std::string page_path = path_without_extension(descriptor_path) + ".png";
+    return path_without_extension(descriptor_path) + ".png";
+}
+
+}  // namespace
+
+bool export_command_line_usable(const CommandArguments& arguments, std::string& error)
+{
+    const std::string& descriptor_path = arguments.operands[1];
+    const std::string page_path = page_path_of(descriptor_path);
     const std::string page_file = last_path_component(page_path);
     if (page_path == descriptor_path) {
-        return usage_error("export: the descriptor cannot be named like its page, " + page_path);
+        error = "the descriptor cannot be named like its page, " + page_path;
+        return false;
     }
     // The page's name is refused rather than changed: engines open the file
     // the descriptor names, so it must be the page's name exactly. The face
     // only labels the font, and loses the bytes a name cannot hold.
-    const bool json = has_option(split, "--json");
     if (!is_bmfont_name(page_file)) {
-        return usage_error("export: the page name " + page_file +
-                           " cannot hold double quotes, '=' or control characters");
+        error = "the page name " + page_file + " cannot hold double quotes, '=' or control characters";
+        return false;
     }
-    if (json && !is_utf8(page_file)) {
-        return usage_error("export: the page name " + page_file +
-                           " is not UTF-8, so JSON cannot name it exactly");
+    if (has_option(arguments, "--json") && !is_utf8(page_file)) {
+        error = "the page name " + page_file + " is not UTF-8, so JSON cannot name it exactly";
+        return false;
     }
+    return true;
+}
 
-    glyphkiln::FontFileContents font;
-    if (!load_font_file(font_path, font)) {
-        return exit_file_error;
-    }
-    const BmfontDescriptor descriptor =
-        bmfont_descriptor(font, path_without_extension(last_path_component(font_path)), page_file);
-    const std::string text = json ? bmfont_json(descriptor) : bmfont_text(descriptor);
+int run_export(const CommandRequest& request)
+{
+    const glyphkiln::FontFileContents& font = request.font;
+    const std::string& font_path = request.arguments.operands[0];
+    const std::string& descriptor_path = request.arguments.operands[1];
+    const std::string page_path = page_path_of(descriptor_path);
+    const BmfontDescriptor descriptor = bmfont_descriptor(
+        font, path_without_extension(last_path_component(font_path)), last_path_component(page_path));
+    const std::string text =
+        has_option(request.arguments, "--json") ? bmfont_json(descriptor) : bmfont_text(descriptor);
 
     EncodedPng page;
     std::string error;

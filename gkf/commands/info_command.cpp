@@ -133,21 +133,10 @@ std::string info_json(const glyphkiln::FontFileContents& font, const std::string
 
 }  // namespace
 
-int run_info(const std::vector<std::string>& arguments)
+int run_info(const CommandRequest& request)
 {
-    CommandArguments split;
-    int status = exit_success;
-    if (!prepare_command("info", arguments, {"--json"}, split, status)) {
-        return status;
-    }
-    if (split.operands.size() != 1) {
-        return usage_error("info takes one file: gkf info [--json] FILE.gkf");
-    }
-    const std::string& path = split.operands[0];
-    glyphkiln::FontFileContents font;
-    if (!load_font_file(path, font)) {
-        return exit_file_error;
-    }
-    print_out(has_option(split, "--json") ? info_json(font, path) : info_text(font, path));
+    const std::string& path = request.arguments.operands[0];
+    print_out(has_option(request.arguments, "--json") ? info_json(request.font, path)
+                                                      : info_text(request.font, path));
     return exit_success;
 }

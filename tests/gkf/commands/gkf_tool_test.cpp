@@ -125,6 +125,50 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}}),
     ByRowName());
 
+// The whole help, byte for byte: the command and option lists are built from
+// the command table, and their columns and wrapped lines are what gkf(1)
+// and users' eyes expect. A command's --help prints the same.
+TEST(Gkf, HelpListsEveryCommandAndOption)
+{
+    const std::string help =
+        "Usage: gkf COMMAND [ARGUMENTS]\n"
+        "Check, inspect, view and render the .gkf bitmap fonts that glyphkiln writes.\n"
+        "\n"
+        "Commands:\n"
+        "  check [--fit] FILE.gkf...         validate each file, one line per file; with\n"
+        "                                    --fit, also fail a file whose glyph boxes do\n"
+        "                                    not all fit their cells\n"
+        "  info [--json] FILE.gkf            the header, metrics, how the glyph boxes fit\n"
+        "                                    their cells, and the width table; with --json\n"
+        "                                    also each character's texture rectangle and\n"
+        "                                    advance, as JSON\n"
+        "  texture FILE.gkf OUT.png          the decoded texture as a greyscale image\n"
+        "  render FILE.gkf TEXT OUT.png      TEXT drawn with the font alone; a newline in\n"
+        "                                    TEXT starts a new line, characters outside\n"
+        "                                    the font's set are skipped\n"
+        "  export [--json] FILE.gkf OUT.fnt  a BMFont text descriptor (with --json, the\n"
+        "                                    same as JSON) and its page image, OUT.png\n"
+        "\n"
+        "Options:\n"
+        "  --fit      for check: boxes larger than their cells fail the file\n"
+        "  --json     for info and export: write JSON\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and licence and exit\n"
+        "\n"
+        "Exit status: 0 on success; 1 when a file cannot be read, is not a valid\n"
+        ".gkf file (for check --fit, or its boxes do not all fit) or cannot be\n"
+        "written; 2 when the command line is wrong.\n"
+        "\n"
+        "Every message is described in gkf(1), the .gkf layout in glyphkiln(1).\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"export", "--help"}}) {
+        const ProcessResult result = run_gkf(arguments);
+        EXPECT_EQ(result.exit_status, 0) << arguments[0];
+        EXPECT_EQ(result.stdout_text, help) << arguments[0];
+        EXPECT_EQ(result.stderr_text, "") << arguments[0];
+    }
+}
+
 TEST(Gkf, ResultsThatCannotBeWrittenFailTheRun)
 {
     const TempDir folder;
