@@ -1,51 +1,88 @@
 // Command argument splitting.
 #include "gkf/commands/argument_splitting.h"
 
-#include "gkf/commands/command_output.h"
-
 #include <algorithm>
+#include <cstddef>
+
+namespace {
+
+bool looks_like_option(const std::string& argument)
+{
+    return argument.size() >= 2 && argument.compare(0, 2, "--") == 0;
+}
+
+// The allowed option named exactly `name`, or nullptr.
+const CommandOption* allowed_option(const std::vector<CommandOption>& allowed,
+                                    const std::string& name)
+{
+    const auto found = std::find_if(allowed.begin(), allowed.end(),
+                                    [&name](const CommandOption& option) { return name == option.name; });
+    return found == allowed.end() ? nullptr : &*found;
+}
+
+}  // namespace
 
 bool split_arguments(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& allowed, CommandArguments& split,
+                     const std::vector<CommandOption>& allowed, CommandArguments& split,
                      std::string& error)
 {
     bool options_end = false;
-    for (const std::string& argument : arguments) {
-        if (options_end || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (options_end || !looks_like_option(argument)) {
             split.operands.push_back(argument);
-        } else if (argument == "--") {
+            continue;
+        }
+        if (argument == "--") {
             options_end = true;
-        } else if (argument == "--help") {
+            continue;
+        }
+        if (argument == "--help") {
             split.help = true;
-        } else if (argument == "--version") {
+            continue;
+        }
+        if (argument == "--version") {
             split.version = true;
-        } else if (std::find(allowed.begin(), allowed.end(), argument) != allowed.end()) {
-            split.options.push_back(argument);
-        } else {
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const CommandOption* option = allowed_option(allowed, name);
+        const bool takes_value = option != nullptr && option->value_name != nullptr;
+        // A switch is known by its whole argument, so "--json=1" is unknown.
+        if (option == nullptr || (!takes_value && equals != std::string::npos)) {
             error = "unknown option '" + argument + "'";
             return false;
         }
+        GivenOption given{name, ""};
+        if (equals != std::string::npos) {
+            given.value = argument.substr(equals + 1);
+        } else if (takes_value && index + 1 < arguments.size() &&
+                   !looks_like_option(arguments[index + 1])) {
+            given.value = arguments[++index];
+        }
+        if (takes_value && given.value.empty()) {
+            error = "option '" + name + "' needs a value";
+            return false;
+        }
+        split.options.push_back(given);
     }
     return true;
 }
 
-bool has_option(const CommandArguments& split, const std::string& option)
+bool has_option(const CommandArguments& split, const std::string& name)
 {
-    return std::find(split.options.begin(), split.options.end(), option) != split.options.end();
+    return std::any_of(split.options.begin(), split.options.end(),
+                       [&name](const GivenOption& option) { return option.name == name; });
 }
 
-bool prepare_command(const std::string& name, const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& allowed, CommandArguments& split, int& status)
+bool option_value(const CommandArguments& split, const std::string& name, std::string& value)
 {
-    std::string error;
-    if (!split_arguments(arguments, allowed, split, error)) {
-        status = usage_error(name + ": " + error);
+    const auto last = std::find_if(split.options.rbegin(), split.options.rend(),
+                                   [&name](const GivenOption& option) { return option.name == name; });
+    if (last == split.options.rend()) {
         return false;
     }
-    if (split.help || split.version) {
-        print_out(split.help ? gkf_usage_text : gkf_version_text);
-        status = exit_success;
-        return false;
-    }
+    value = last->value;
     return true;
 }

@@ -24,18 +24,11 @@ bool passes(const glyphkiln::FontFileContents& font, bool require_fit, std::stri
 
 }  // namespace
 
-int run_check(const std::vector<std::string>& arguments)
+int run_check(const CommandRequest& request)
 {
-    CommandArguments split;
+    const bool require_fit = has_option(request.arguments, "--fit");
     int status = exit_success;
-    if (!prepare_command("check", arguments, {"--fit"}, split, status)) {
-        return status;
-    }
-    if (split.operands.empty()) {
-        return usage_error("check needs at least one file: gkf check [--fit] FILE.gkf...");
-    }
-    const bool require_fit = has_option(split, "--fit");
-    for (const std::string& path : split.operands) {
+    for (const std::string& path : request.arguments.operands) {
         glyphkiln::FontFileContents font;
         std::string verdict;
         if (!glyphkiln::read_font_file(path, font, verdict) || !passes(font, require_fit, verdict)) {

@@ -9,19 +9,11 @@
 // their wording stays once released.
 #pragma once
 
-#include "fontfile/font_file_reader.h"
-
 #include <string>
 
 constexpr int exit_success = 0;
 constexpr int exit_file_error = 1;   // a file could not be read, was invalid, or could not be written
 constexpr int exit_usage_error = 2;  // the command line was wrong
-
-// The full help text, for --help.
-extern const char* const gkf_usage_text;
-
-// The version and licence, for --version.
-extern const char* const gkf_version_text;
 
 // Writes `text` to standard output as it is.
 void print_out(const std::string& text);
@@ -32,7 +24,3 @@ int usage_error(const std::string& message);
 
 // Prints "gkf: <message>" on standard error and returns exit_file_error.
 int file_error(const std::string& message);
-
-// Reads and validates the .gkf file at `path` into `font`. On failure prints
-// "gkf: <path>: <what is wrong>" on standard error and returns false.
-bool load_font_file(const std::string& path, glyphkiln::FontFileContents& font);

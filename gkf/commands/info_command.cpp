@@ -5,16 +5,51 @@
 #include "gkf/commands/command_functions.h"
 #include "gkf/commands/command_output.h"
 #include "gkf/export/json_document.h"
-#include "gkf/font_summary.h"
+#include "gkf/text/character_label.h"
 #include "gkf/text/lenient_utf8.h"
 
 #include "fontfile/cell_geometry.h"
+#include "fontfile/font_file_format.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace {
+
+// "basic" or "extended".
+std::string character_set_name(const glyphkiln::FontFileContents& font)
+{
+    return font.character_set == static_cast<int>(CharacterSet::extended) ? "extended" : "basic";
+}
+
+// The style bits as words, "bold italic underline" in that order, or
+// "normal" when none is set.
+std::string style_names(const glyphkiln::FontFileContents& font)
+{
+    std::string names;
+    const auto add = [&names](const char* name) {
+        names += names.empty() ? name : std::string(" ") + name;
+    };
+    if ((font.style & glyphkiln::style_bold) != 0) {
+        add("bold");
+    }
+    if ((font.style & glyphkiln::style_italic) != 0) {
+        add("italic");
+    }
+    if ((font.style & glyphkiln::style_underline) != 0) {
+        add("underline");
+    }
+    return names.empty() ? "normal" : names;
+}
+
+// The texture's pixel count divided by the run data's length, how many times
+// smaller the runs are than the plain grey levels.
+double compression_ratio(const glyphkiln::FontFileContents& font)
+{
+    // A valid file holds at least one pair, so the length is never 0.
+    return static_cast<double>(font.pixels.size()) / static_cast<double>(font.data_length);
+}
 
 std::string format(const char* pattern, double value)
 {
@@ -133,21 +168,10 @@ std::string info_json(const glyphkiln::FontFileContents& font, const std::string
 
 }  // namespace
 
-int run_info(const std::vector<std::string>& arguments)
+int run_info(const CommandRequest& request)
 {
-    CommandArguments split;
-    int status = exit_success;
-    if (!prepare_command("info", arguments, {"--json"}, split, status)) {
-        return status;
-    }
-    if (split.operands.size() != 1) {
-        return usage_error("info takes one file: gkf info [--json] FILE.gkf");
-    }
-    const std::string& path = split.operands[0];
-    glyphkiln::FontFileContents font;
-    if (!load_font_file(path, font)) {
-        return exit_file_error;
-    }
-    print_out(has_option(split, "--json") ? info_json(font, path) : info_text(font, path));
+    const std::string& path = request.arguments.operands[0];
+    print_out(has_option(request.arguments, "--json") ? info_json(request.font, path)
+                                                      : info_text(request.font, path));
     return exit_success;
 }

@@ -1,5 +1,4 @@
 // gkf render: a text drawn from a font file alone, as an image.
-#include "gkf/commands/argument_splitting.h"
 #include "gkf/commands/command_functions.h"
 #include "gkf/commands/command_output.h"
 #include "gkf/images/png_file.h"
@@ -17,21 +16,11 @@ constexpr long long largest_area = 1LL << 26;
 
 }  // namespace
 
-int run_render(const std::vector<std::string>& arguments)
+int run_render(const CommandRequest& request)
 {
-    CommandArguments split;
-    int status = exit_success;
-    if (!prepare_command("render", arguments, {}, split, status)) {
-        return status;
-    }
-    if (split.operands.size() != 3) {
-        return usage_error("render takes a file, a text and an image: gkf render FILE.gkf TEXT OUT.png");
-    }
-    glyphkiln::FontFileContents font;
-    if (!load_font_file(split.operands[0], font)) {
-        return exit_file_error;
-    }
-    const TextLayout layout = lay_out_text(font, text_codes(split.operands[1]));
+    const glyphkiln::FontFileContents& font = request.font;
+    const std::vector<std::string>& operands = request.arguments.operands;
+    const TextLayout layout = lay_out_text(font, text_codes(operands[1]));
     // A PNG image cannot be empty: a text with nothing to draw gives one black column.
     const int width = std::max(layout.width, 1);
     const int height = std::max(layout.height, 1);
@@ -41,8 +30,8 @@ int run_render(const std::vector<std::string>& arguments)
                            " x " + std::to_string(height) + " pixels, too large");
     }
     std::string error;
-    if (!write_png(split.operands[2], width, height, draw_text(font, layout, width, height).data(),
-                   PngPixels::grey, split.operands[0], error)) {
+    if (!write_png(operands[2], width, height, draw_text(font, layout, width, height).data(),
+                   PngPixels::grey, operands[0], error)) {
         return file_error(error);
     }
     return exit_success;

@@ -10,8 +10,17 @@ enum BlockType : std::uint8_t { info_block = 1, common_block = 2, pages_block = 
 
 constexpr std::uint8_t format_version = 3;
 
-enum InfoBits : std::uint8_t { unicode_bit = 1U << 1, italic_bit = 1U << 2, bold_bit = 1U << 3 };
-constexpr std::uint8_t packed_bit = 1U << 7;
+// The format numbers a bit field's bits from the most significant one, as
+// its readers take them: info's bit 1 (unicode) is 0x40, common's bit 7
+// (packed) is 0x01.
+constexpr std::uint8_t field_bit(int number)
+{
+    return static_cast<std::uint8_t>(0x80U >> number);
+}
+constexpr std::uint8_t unicode_bit = field_bit(1);
+constexpr std::uint8_t italic_bit = field_bit(2);
+constexpr std::uint8_t bold_bit = field_bit(3);
+constexpr std::uint8_t packed_bit = field_bit(7);
 
 // Appends little-endian numbers of a given width: the low bytes of `value`.
 void put(std::string& bytes, long long value, int width)

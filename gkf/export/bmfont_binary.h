@@ -7,6 +7,8 @@
 
 // The descriptor as the bytes of a binary descriptor, version 3. Every
 // multi-byte number is little-endian; names are their bytes followed by a 0.
+// A bit field's bits are numbered from the most significant one (bit 0 is
+// 0x80, bit 7 is 0x01), as the format's readers take them.
 //
 //   file        'B' 'M' 'F' 3, then the blocks 1, 2, 3 and 4, then block 5
 //               when there are kerning pairs

@@ -13,7 +13,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,8 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                      try_help}},
         GkfCase{"ExportWithoutDescriptor", {"export", "sample.gkf"},
                 {2, "",
-                 "gkf: export takes a file and a descriptor: gkf export [--json] FILE.gkf OUT.fnt\n" +
+                 "gkf: export takes a file and a descriptor: gkf export [--format FORMAT] FILE.gkf "
+                 "OUT\n" + try_help}},
+        GkfCase{"ExportFormatWithoutValue", {"export", "sample.gkf", "out.fnt", "--format"},
+                {2, "", "gkf: export: option '--format' needs a value\n" + try_help}},
+        GkfCase{"ExportUnknownFormat", {"export", "--format", "yaml", "sample.gkf", "out.fnt"},
+                {2, "",
+                 "gkf: export: unknown format 'yaml'; the formats are text, xml, binary and json\n" +
                      try_help}},
+        GkfCase{"ExportJsonAndAnotherFormat", {"export", "--json", "--format=xml", "sample.gkf", "out.fnt"},
+                {2, "", "gkf: export: --json asks for the format json, --format for xml\n" + try_help}},
         GkfCase{"DescriptorNamedLikePage", {"export", "sample.gkf", "page.png"},
                 {2, "", "gkf: export: the descriptor cannot be named like its page, page.png\n" + try_help}},
         GkfCase{"PageNameWithEquals", {"export", "sample.gkf", "a=b.fnt"},
@@ -98,10 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, "",
                  "gkf: export: the page name a\"b.png cannot hold double quotes, '=' or control "
                  "characters\n" + try_help}},
-        GkfCase{"JsonPageNameWithDelete", {"export", "--json", "sample.gkf", "a\x7F" "b.fnt"},
+        GkfCase{"PageNameTooLongForText", {"export", "sample.gkf", std::string(234, 'p') + ".fnt"},
                 {2, "",
-                 "gkf: export: the page name a\x7F" "b.png cannot hold double quotes, '=' or control "
-                 "characters\n" + try_help}},
+                 "gkf: export: the page name " + std::string(234, 'p') +
+                     ".png is longer than the 237 bytes a text descriptor's page line holds\n" +
+                     try_help}},
+        GkfCase{"XmlPageNameWithControl", {"export", "--format", "xml", "sample.gkf", "a\x01" "b.fnt"},
+                {2, "", "gkf: export: the page name a\x01" "b.png holds a character XML cannot hold\n" +
+                            try_help}},
+        GkfCase{"XmlPageNameNotUtf8", {"export", "--format", "xml", "sample.gkf", "caf\xE9.fnt"},
+                {2, "",
+                 "gkf: export: the page name caf\xE9.png is not UTF-8, so XML cannot name it "
+                 "exactly\n" + try_help}},
         GkfCase{"JsonPageNameNotUtf8", {"export", "--json", "sample.gkf", "caf\xE9.fnt"},
                 {2, "",
                  "gkf: export: the page name caf\xE9.png is not UTF-8, so JSON cannot name it "
@@ -124,6 +142,55 @@ INSTANTIATE_TEST_SUITE_P(
                  "texture that fits is 256\n",
                  ""}}),
     ByRowName());
+
+// The whole help, byte for byte: the command and option lists are built from
+// the command table, and their columns and wrapped lines are what gkf(1)
+// and users' eyes expect. A command's --help prints the same.
+TEST(Gkf, HelpListsEveryCommandAndOption)
+{
+    const std::string help =
+        "Usage: gkf COMMAND [ARGUMENTS]\n"
+        "Check, inspect, view and render the .gkf bitmap fonts that glyphkiln writes.\n"
+        "\n"
+        "Commands:\n"
+        "  check [--fit] FILE.gkf...         validate each file, one line per file; with\n"
+        "                                    --fit, also fail a file whose glyph boxes do\n"
+        "                                    not all fit their cells\n"
+        "  info [--json] FILE.gkf            the header, metrics, how the glyph boxes fit\n"
+        "                                    their cells, and the width table; with --json\n"
+        "                                    also each character's texture rectangle and\n"
+        "                                    advance, as JSON\n"
+        "  texture FILE.gkf OUT.png          the decoded texture as a greyscale image\n"
+        "  render FILE.gkf TEXT OUT.png      TEXT drawn with the font alone; a newline in\n"
+        "                                    TEXT starts a new line, characters outside\n"
+        "                                    the font's set are skipped\n"
+        "  export [--format FORMAT] FILE.gkf OUT\n"
+        "                                    a BMFont descriptor at OUT, in the variant\n"
+        "                                    FORMAT, and its page image beside it: OUT\n"
+        "                                    with the extension .png\n"
+        "\n"
+        "Options:\n"
+        "  --fit            for check: boxes larger than their cells fail the file\n"
+        "  --json           for info and export: write JSON; for export, the same as\n"
+        "                   --format json\n"
+        "  --format FORMAT  for export: the descriptor's variant: text (the default),\n"
+        "                   xml, binary or json\n"
+        "  --help           show this help and exit\n"
+        "  --version        show the version and licence and exit\n"
+        "\n"
+        "Exit status: 0 on success; 1 when a file cannot be read, is not a valid\n"
+        ".gkf file (for check --fit, or its boxes do not all fit) or cannot be\n"
+        "written; 2 when the command line is wrong.\n"
+        "\n"
+        "Every message is described in gkf(1), the .gkf layout in glyphkiln(1).\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"export", "--help"}}) {
+        const ProcessResult result = run_gkf(arguments);
+        EXPECT_EQ(result.exit_status, 0) << arguments[0];
+        EXPECT_EQ(result.stdout_text, help) << arguments[0];
+        EXPECT_EQ(result.stderr_text, "") << arguments[0];
+    }
+}
 
 TEST(Gkf, ResultsThatCannotBeWrittenFailTheRun)
 {
@@ -227,31 +294,116 @@ TEST(Gkf, InfoJsonHasTheHeaderTheFitAndEveryCharactersPlacement)
                           "texture_height", "data_length", "compression_ratio", "fit", "characters"}));
 }
 
-TEST(Gkf, InfoJsonHasAnEntryForEveryCharacterOfTheExtendedSet)
+// An extended-set file written out byte for byte: T = 128, so cells of 8 and
+// a texture of 128 x 128; 20 points, bold italic (3), height 10, ascent 8,
+// descent −2, line skip 11; the width of code 32 + i is i mod 13, as in the
+// sample; all black, in 64 runs of 255 and 4 of 16 (16384 pixels), so
+// L = 136 and the runs are 16384 / 136 = 120.47 times smaller.
+std::vector<std::uint8_t> extended_font_file()
 {
-    const RunFolder run;
-    glyphkiln::FontFileContents font;
-    ASSERT_NO_FATAL_FAILURE(convert_and_read(run, {"12", "256", "-b", "-i", "-ext-charset"}, font));
-    const ProcessResult result = run_gkf({"info", "--json", run.gkf()});
-    ASSERT_EQ(result.exit_status, 0);
+    std::vector<std::uint8_t> file{'G', 'K', 'F', ' ', 1, 1, 20, 3, 10, 8, 254, 11};
+    for (int index = 0; index < 224; ++index) {
+        file.push_back(static_cast<std::uint8_t>(index % 13));
+    }
+    const std::vector<std::uint8_t> sizes{128, 0, 0, 0, 136, 0, 0, 0};
+    file.insert(file.end(), sizes.begin(), sizes.end());
+    for (int run = 0; run < 68; ++run) {
+        file.push_back(run < 64 ? 255 : 16);
+        file.push_back(0);
+    }
+    return file;
+}
+
+// Its boxes, up to 12 x 10, need cells of 16; all black, none shares ink.
+TEST(Gkf, InfoDescribesAnExtendedSetFile)
+{
+    const TempDir folder;
+    ASSERT_TRUE(write_binary_file(folder.file("extended.gkf"), extended_font_file()));
+    const ProcessResult result = run_gkf({"info", "extended.gkf"}, in_folder(folder.path()));
+    ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
+    const std::string head = result.stdout_text.substr(0, result.stdout_text.find("   32:"));
+    EXPECT_EQ(head,
+              "file           extended.gkf\n"
+              "character set  extended, codes 32 to 255 (224 characters)\n"
+              "point size     20\n"
+              "style          bold italic\n"
+              "height         10\n"
+              "ascent         8\n"
+              "descent        -2\n"
+              "line skip      11\n"
+              "texture        128 x 128 (cells of 8 pixels)\n"
+              "pixel runs     136 bytes for 16384 pixels (120.5:1)\n"
+              "fit            boxes up to 12 x 10 pixels in cells of 8: not all fit, the smallest "
+              "texture that fits is 256; no box shares ink\n"
+              "widths, 16 characters a row:\n");
+    // Codes 240 to 255 are i = 208 = 16 × 13 to 223.
+    const std::string last_row = "  240:   0   1   2   3   4   5   6   7   8   9  10  11  12   0   1   2\n";
+    ASSERT_GE(result.stdout_text.size(), last_row.size());
+    EXPECT_EQ(result.stdout_text.substr(result.stdout_text.size() - last_row.size()), last_row);
+    EXPECT_EQ(std::count(result.stdout_text.begin(), result.stdout_text.end(), '\n'), 12 + 14);
+}
+
+// Box origins by the format's rule, x = column × 8 + 4 − width / 2 and
+// y = row × 8 + 4 − 10 / 2, clipped to the texture.
+TEST(Gkf, InfoJsonPlacesEveryCharacterOfTheExtendedSet)
+{
+    const TempDir folder;
+    ASSERT_TRUE(write_binary_file(folder.file("extended.gkf"), extended_font_file()));
+    const ProcessResult result = run_gkf({"info", "--json", "extended.gkf"}, in_folder(folder.path()));
+    ASSERT_EQ(result.exit_status, 0) << result.stderr_text;
     const nlohmann::json info = nlohmann::json::parse(result.stdout_text);
     EXPECT_EQ(info["character_set"], "extended");
+    EXPECT_EQ(info["last_code"], 255);
     EXPECT_EQ(info["style"], 3);
     EXPECT_EQ(info["style_names"], "bold italic");
-    ASSERT_EQ(info["characters"].size(), 224u);
-    for (int code = 32; code <= 255; ++code) {
-        const nlohmann::json& entry = info["characters"][static_cast<std::size_t>(code - 32)];
-        glyphkiln::GlyphPlacement glyph;
-        ASSERT_TRUE(glyphkiln::glyph_placement(font, code, glyph));
-        EXPECT_EQ(entry, (nlohmann::json{{"code", code},
-                                         {"advance", glyph.advance},
-                                         {"x", glyph.x},
-                                         {"y", glyph.y},
-                                         {"width", glyph.width},
-                                         {"height", glyph.height},
-                                         {"offset_x", glyph.offset_x},
-                                         {"offset_y", glyph.offset_y}}))
-            << "code " << code;
+    EXPECT_EQ(info["data_length"], 136);
+    EXPECT_EQ(info["compression_ratio"], 120.471);
+    const nlohmann::json& characters = info["characters"];
+    ASSERT_EQ(characters.size(), 224u);
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        ASSERT_EQ(characters[index]["code"], 32 + index);
+    }
+    const auto placed = [](int code, int advance, int x, int y, int width, int height, int offset_y) {
+        return nlohmann::json{{"code", code},   {"advance", advance}, {"x", x},
+                              {"y", y},         {"width", width},     {"height", height},
+                              {"offset_x", 0},  {"offset_y", offset_y}};
+    };
+    // 33 (i = 1, width 1), column 1 of row 0: x = 8 + 4 − 0 = 12, y = −1, so
+    // its top row is cut off.
+    EXPECT_EQ(characters[1], placed(33, 1, 12, 0, 1, 9, 1));
+    // 173, the soft hyphen (i = 141 = 8 × 16 + 13, width 141 − 130 = 11):
+    // x = 104 + 4 − 5 = 103, y = 64 + 4 − 5 = 63.
+    EXPECT_EQ(characters[141], placed(173, 11, 103, 63, 11, 10, 0));
+    // 239 (i = 207 = 12 × 16 + 15, width 207 − 195 = 12): x = 120 + 4 − 6 =
+    // 118, y = 96 − 1 = 95; the texture ends at 128, 10 columns on.
+    EXPECT_EQ(characters[207], placed(239, 12, 118, 95, 10, 10, 0));
+    // 255 (i = 223 = 13 × 16 + 15, width 223 − 221 = 2): x = 120 + 4 − 1 =
+    // 123, y = 104 − 1 = 103.
+    EXPECT_EQ(characters[223], placed(255, 2, 123, 103, 2, 10, 0));
+}
+
+// The style byte's three bits, each a word, in one order; the text and the
+// JSON say the same.
+TEST(Gkf, InfoNamesTheStyle)
+{
+    const std::pair<std::uint8_t, std::string> cases[] = {
+        {0, "normal"},         {1, "bold"},           {2, "italic"},
+        {3, "bold italic"},    {4, "underline"},      {5, "bold underline"},
+        {6, "italic underline"}, {7, "bold italic underline"},
+    };
+    for (const auto& [style, names] : cases) {
+        const TempDir folder;
+        std::vector<std::uint8_t> file = sample_font_file();
+        file[7] = style;
+        ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), file));
+        const ProcessOptions options = in_folder(folder.path());
+        EXPECT_NE(run_gkf({"info", "sample.gkf"}, options).stdout_text.find("\nstyle          " + names + "\n"),
+                  std::string::npos)
+            << names;
+        const nlohmann::json info =
+            nlohmann::json::parse(run_gkf({"info", "--json", "sample.gkf"}, options).stdout_text);
+        EXPECT_EQ(info["style"], style);
+        EXPECT_EQ(info["style_names"], names);
     }
 }
 
@@ -472,6 +624,45 @@ TEST(Gkf, ExportNamesAPageOfSpacesAndUtf8AsItIs)
     ASSERT_EQ(run_gkf({"export", "sample.gkf", "caf\xE9.fnt"}, options).exit_status, 0);
     EXPECT_NE(read_text_file(folder.file("caf\xE9.fnt")).find("\npage id=0 file=\"caf\xE9.png\"\n"),
               std::string::npos);
+}
+
+// Each variant from one file: the same page, and the descriptor each
+// variant begins with (their content is checked byte for byte in
+// bmfont_formats_test and by the format's parsers in tests/gkf/bmfont).
+TEST(Gkf, ExportWritesEachVariantBesideTheSamePage)
+{
+    const TempDir folder;
+    ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
+    const ProcessOptions options = in_folder(folder.path());
+    ASSERT_EQ(run_gkf({"export", "sample.gkf", "default.fnt"}, options).exit_status, 0);
+    const std::vector<std::uint8_t> page = read_binary_file(folder.file("default.png"));
+    const struct {
+        std::vector<std::string> options;
+        std::string descriptor;
+        std::string beginning;
+    } cases[] = {
+        {{"--format", "text"}, "text.fnt", "info face=\"sample\" size=15 "},
+        {{"--format=xml"}, "xml.fnt", "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"sample\" size=\"15\" "},
+        {{"--format", "binary"}, "binary.fnt", std::string("BMF\x03\x01\x15\0\0\0\x0F\0\x40", 12)},
+        {{"--format", "json"}, "json.json", "{\n  \"pages\": [\n    \"json.png\"\n  ],\n"},
+        {{"--json", "--format", "json"}, "both.json", "{\n  \"pages\": [\n    \"both.png\"\n  ],\n"},
+    };
+    for (const auto& tested : cases) {
+        std::vector<std::string> arguments{"export"};
+        arguments.insert(arguments.end(), tested.options.begin(), tested.options.end());
+        arguments.insert(arguments.end(), {"sample.gkf", tested.descriptor});
+        const ProcessResult result = run_gkf(arguments, options);
+        ASSERT_EQ(result.exit_status, 0) << tested.descriptor << ": " << result.stderr_text;
+        const std::string descriptor = read_text_file(folder.file(tested.descriptor));
+        EXPECT_EQ(descriptor.substr(0, tested.beginning.size()), tested.beginning) << tested.descriptor;
+        const std::string page_name = tested.descriptor.substr(0, tested.descriptor.find('.')) + ".png";
+        EXPECT_TRUE(read_binary_file(folder.file(page_name)) == page) << page_name;
+    }
+    // --json is --format json, to the byte.
+    ASSERT_EQ(run_gkf({"export", "--json", "sample.gkf", "same.json"}, options).exit_status, 0);
+    const std::string json = read_text_file(folder.file("same.json"));
+    ASSERT_EQ(run_gkf({"export", "--format", "json", "sample.gkf", "same.json"}, options).exit_status, 0);
+    EXPECT_EQ(read_text_file(folder.file("same.json")), json);
 }
 
 TEST(Gkf, ExportThatCannotWriteItsDescriptorLeavesNoPage)

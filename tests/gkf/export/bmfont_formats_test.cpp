@@ -83,9 +83,10 @@ TEST(BmfontFormats, BinaryVersion3HoldsEveryBlockInPlace)
 {
     const std::string expected = bytes({
         'B', 'M', 'F', 3,
-        // info: 14 bytes and "Ab\0"; size 15; unicode and bold bits; charset
-        // 0; stretchH 100; aa 1; no padding, spacing or outline.
-        1, 17, 0, 0, 0, 15, 0, 0x0A, 0, 100, 0, 1, 0, 0, 0, 0, 0, 0, 0, 'A', 'b', 0,
+        // info: 14 bytes and "Ab\0"; size 15; the bits unicode (bit 1 from
+        // the top, 0x40) and bold (bit 3, 0x10); charset 0; stretchH 100; aa
+        // 1; no padding, spacing or outline.
+        1, 17, 0, 0, 0, 15, 0, 0x50, 0, 100, 0, 1, 0, 0, 0, 0, 0, 0, 0, 'A', 'b', 0,
         // common: lineHeight 18, base 14, 128 x 64, one page, not packed,
         // the glyphs in alpha and one in red, green and blue.
         2, 15, 0, 0, 0, 18, 0, 14, 0, 128, 0, 64, 0, 1, 0, 0, 0, 4, 4, 4,
