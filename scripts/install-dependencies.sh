@@ -9,8 +9,7 @@
 # The run set is what a first conversion needs (scripts/demo.sh installs only
 # it); the full set adds what the tests, scripts/test.sh and bench/run.sh use.
 # One package, or one group of packages for one purpose, a line, so that
-# adding one is a one-line change. The sanitizers'
-# runtimes come with g++.
+# adding one is a one-line change. The sanitizers' runtimes come with g++.
 set -euo pipefail
 
 usage="Usage: scripts/install-dependencies.sh [--run]"
@@ -21,6 +20,8 @@ run_packages=(
   libsdl1.2-dev                      # SDL 1.2
   libsdl-ttf2.0-dev                  # SDL_ttf 2.0
   libpng-dev                         # PNG images written by gkf
+  libpugixml-dev                     # the XML descriptor written by gkf
+  libharfbuzz-dev                    # the source font's kerning, read by gkf
   nlohmann-json3-dev                 # JSON written by gkf (header only: build time)
   fonts-dejavu-core                  # the default font, and the fonts the tests convert
 )
@@ -29,7 +30,8 @@ run_packages=(
 test_packages=(
   libgtest-dev googletest            # GoogleTest
   clang libclang-rt-14-dev           # the fuzzers (libFuzzer, AddressSanitizer)
-  python3-fonttools                  # cutting the conversion fuzzer's seed fonts
+  python3-fonttools                  # the fuzzers' seed fonts; the kerning tests' oracle
+  fonts-liberation2                  # a second family for the kerning tests
   valgrind                           # the memcheck test; instruction counts in the benchmark
   clang-tidy                         # static checks
   libbenchmark-dev                   # Google Benchmark, for the micro-benchmarks
