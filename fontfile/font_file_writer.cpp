@@ -30,7 +30,8 @@ FontFileHeader read_font_header(TTF_Font* font, std::int32_t point_size, Charact
 }  // namespace
 
 bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t point_size,
-                     const std::string& path, bool ext_charset, bool& metrics_clamped)
+                     const std::string& path, const std::string& input_path, bool ext_charset,
+                     bool& metrics_clamped)
 {
     const CharacterSet set = character_set_for(ext_charset);
     metrics_clamped = false;
@@ -43,7 +44,7 @@ bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t poin
     }
 
     OutputFile file;
-    if (!file.open(path)) {
+    if (!file.open(path, input_path)) {
         return false;
     }
 

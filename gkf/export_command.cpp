@@ -2,11 +2,11 @@
 #include "gkf/arguments.h"
 #include "gkf/bmfont_descriptor.h"
 #include "gkf/commands.h"
-#include "gkf/file_writing.h"
 #include "gkf/png_file.h"
 #include "gkf/text_codes.h"
 #include "gkf/tool_messages.h"
 
+#include "files/output_batch.h"
 #include "files/path_names.h"
 
 int run_export(const std::vector<std::string>& arguments)

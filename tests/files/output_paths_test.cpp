@@ -129,7 +129,21 @@ const PathOccupant path_occupants[] = {
      [](const std::string& path, const TempDir&) {
          return symlink("/proc/self/fd/1", path.c_str()) == 0;
      },
-     false, "it is a link to a folder, device, pipe or socket, not to a file"},
+     false, "it is a link into /proc"},
+    // Links judged by where they lead, not by their text: a relative one, up
+    // past the root and down into /proc, to a file there ...
+    {"RelativeLinkIntoProc",
+     [](const std::string& path, const TempDir&) {
+         return symlink("../../../../../../../proc/self/environ", path.c_str()) == 0;
+     },
+     false, "it is a link into /proc"},
+    // ... and a chain whose second link leads there.
+    {"ChainIntoProc",
+     [](const std::string& path, const TempDir& elsewhere) {
+         return symlink("/proc/self/fd/1", elsewhere.file("l2").c_str()) == 0 &&
+                symlink(elsewhere.file("l2").c_str(), path.c_str()) == 0;
+     },
+     false, "it is a link into /proc"},
     {"LinkToAFolder",
      [](const std::string& path, const TempDir& elsewhere) {
          return symlink(elsewhere.path().c_str(), path.c_str()) == 0;
