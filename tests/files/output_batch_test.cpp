@@ -4,16 +4,13 @@
 #include "files/output_batch.h"
 #include "files/output_file.h"
 #include "tests/support/files.h"
+#include "tests/support/immutable_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,43 +20,6 @@ namespace {
 using Contents = std::map<std::string, std::string>;
 
 const std::vector<std::string> names{"first.png", "second.json", "third.fnt"};
-
-// Makes the file at `path` immutable (chattr +i) while it lives, so that no
-// rename can replace it, as an old file of another user's in a sticky folder.
-class Immutable {
-public:
-    explicit Immutable(std::string path) : path_(std::move(path)), made_(set(true)) {}
-    ~Immutable()
-    {
-        if (made_) {
-            set(false);
-        }
-    }
-    Immutable(const Immutable&) = delete;
-    Immutable& operator=(const Immutable&) = delete;
-
-    bool made() const { return made_; }
-
-private:
-    bool set(bool immutable) const
-    {
-        const int descriptor = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) {
-            return false;
-        }
-        int flags = 0;
-        bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        close(descriptor);
-        return done;
-    }
-
-    std::string path_;
-    bool made_;
-};
 
 // Every entry of `folder` with what it holds ("-> target" for a link).
 Contents folder_contents(const TempDir& folder)
@@ -143,10 +103,9 @@ TEST_P(OutputBatch, PutsEveryOldFileBackWhenOneCannotBeReplaced)
             }
         }
         const Contents before = folder_contents(folder);
-        const Immutable immutable(folder.file(names[tested.refused]));
+        const ImmutableFile immutable(folder.file(names[tested.refused]));
         if (!immutable.made()) {
-            GTEST_SKIP() << "the filesystem of " << folder.path()
-                         << " has no immutable files (chattr +i): " << std::strerror(errno);
+            GTEST_SKIP() << immutable.why();
         }
         const std::string described = names[tested.refused] + " immutable" +
                                       (tested.others_existed ? ", old files" : ", nothing") + " before";
