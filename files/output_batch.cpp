@@ -28,8 +28,10 @@ bool write_output_files(const std::vector<OutputContent>& outputs, const std::st
             return false;
         }
     }
-    // Each but the last keeps its old file until every one is in place: the
-    // last has none after it that could fail.
+    // Each but the last keeps its old file until every one is in place (the
+    // last has none after it that could fail). The old files are removed
+    // when the OutputFiles end, or by the handler of a signal held back
+    // until then.
     const InterruptsDeferred deferred;
     for (std::size_t index = 0; index < outputs.size(); ++index) {
         OutputFile& file = *files[index];
@@ -41,9 +43,6 @@ bool write_output_files(const std::vector<OutputContent>& outputs, const std::st
             }
             return false;
         }
-    }
-    for (const std::unique_ptr<OutputFile>& file : files) {
-        file->drop_previous();
     }
     return true;
 }
