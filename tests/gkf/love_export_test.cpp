@@ -4,7 +4,7 @@
 // .gkf file, and the metrics LÖVE reports are the file's. The game lives in
 // tests/gkf/love/ (main.lua says what it does). Skipped when love or
 // xvfb-run is not installed (Debian: love, xvfb, xauth, libgl1-mesa-dri).
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_folder.h"
 
