@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -345,6 +346,36 @@ TEST(RacingRuns, EachLeaveWholeFiles)
     }
 }
 
+// Runs `program` with `arguments` in a fresh folder that `prepare` fills,
+// once for each of `signals` and each of `moments` moments spread over
+// `run_time`: the run is sent the signal at that moment (at the first, before
+// it can have done anything), and `check` then looks at the folder,
+// `described` naming the case.
+void interrupt_at_moments(
+    const std::string& program, const std::vector<std::string>& arguments,
+    std::chrono::duration<double> run_time, const std::vector<int>& signals, int moments,
+    const std::function<void(const TempDir& folder)>& prepare,
+    const std::function<void(const TempDir& folder, const std::string& described)>& check)
+{
+    for (const int signal_number : signals) {
+        for (int moment = 0; moment < moments; ++moment) {
+            const std::string described = std::string(strsignal(signal_number)) + " at " +
+                                          std::to_string(moment) + "/" + std::to_string(moments);
+            const TempDir folder;
+            prepare(folder);
+            StartedProcess run = start_process(program, arguments, in_folder(folder.path()));
+            std::this_thread::sleep_for(run_time * moment / moments);
+            kill(run.pid, signal_number);
+            const ProcessResult result = wait_for_process(run);
+            if (moment == 0) {
+                EXPECT_EQ(result.end_signal, signal_number) << described;
+            }
+            EXPECT_TRUE(result.end_signal == signal_number || result.exit_status == 0) << described;
+            check(folder, described);
+        }
+    }
+}
+
 // A heavy run ended by a signal at moments spread over its length, with older
 // outputs at its paths: each path holds the old file or the whole new one,
 // and nothing else is left in the folder.
@@ -369,25 +400,14 @@ TEST(InterruptedRuns, LeaveTheOldOrTheNewFileAndNothingElse)
         new_image = read_binary_file(folder.file("font.bmp"));
     }
 
-    constexpr int moments = 6;
-    for (const int signal_number : {SIGKILL, SIGTERM, SIGINT}) {
-        for (int moment = 0; moment < moments; ++moment) {
-            const std::string described = std::string(strsignal(signal_number)) + " at " +
-                                          std::to_string(moment) + "/" + std::to_string(moments);
-            const TempDir folder;
+    interrupt_at_moments(
+        GLYPHKILN_BINARY, heavy, run_time, {SIGKILL, SIGTERM, SIGINT}, 6,
+        [&](const TempDir& folder) {
             copy_file_to(test_font(), folder.file("font.ttf"));
             ASSERT_TRUE(write_binary_file(folder.file("font.gkf"), old_font_file));
             ASSERT_TRUE(write_binary_file(folder.file("font.bmp"), old_image));
-
-            StartedProcess run = start_process(GLYPHKILN_BINARY, heavy, in_folder(folder.path()));
-            std::this_thread::sleep_for(run_time * moment / moments);
-            kill(run.pid, signal_number);
-            const ProcessResult result = wait_for_process(run);
-            if (moment == 0) {
-                EXPECT_EQ(result.end_signal, signal_number) << described;
-            }
-            EXPECT_TRUE(result.end_signal == signal_number || result.exit_status == 0) << described;
-
+        },
+        [&](const TempDir& folder, const std::string& described) {
             const Bytes font_file = read_binary_file(folder.file("font.gkf"));
             const Bytes image = read_binary_file(folder.file("font.bmp"));
             EXPECT_TRUE(font_file == old_font_file || font_file == new_font_file) << described;
@@ -395,8 +415,7 @@ TEST(InterruptedRuns, LeaveTheOldOrTheNewFileAndNothingElse)
             EXPECT_EQ(folder_entries(folder.path()),
                       (std::vector<std::string>{"font.bmp", "font.gkf", "font.ttf"}))
                 << described;
-        }
-    }
+        });
 }
 
 // gkf export ended by a signal at moments spread over its run, with an older
@@ -404,52 +423,38 @@ TEST(InterruptedRuns, LeaveTheOldOrTheNewFileAndNothingElse)
 // their new ones, and nothing else is left in the folder.
 TEST(InterruptedRuns, LeaveAnExportsOldPairOrItsNewPair)
 {
-    const Bytes old_page{'o', 'l', 'd', ' ', 'p', 'a', 'g', 'e'};
-    const Bytes old_descriptor{'o', 'l', 'd', ' ', 'f', 'n', 't'};
-    Bytes font_file;
-    Bytes new_page;
-    Bytes new_descriptor;
-    std::chrono::duration<double> run_time{};
-    {
-        const TempDir scratch;
-        copy_file_to(test_font(), scratch.file("font.ttf"));
-        ASSERT_EQ(run_glyphkiln({"font.ttf", "150", "2048", "-ext-charset"}, in_folder(scratch.path()))
-                      .exit_status, 0);
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(run_gkf({"export", "font.gkf", "out.fnt"}, in_folder(scratch.path())).exit_status, 0);
-        run_time = std::chrono::steady_clock::now() - start;
-        font_file = read_binary_file(scratch.file("font.gkf"));
-        new_page = read_binary_file(scratch.file("out.png"));
-        new_descriptor = read_binary_file(scratch.file("out.fnt"));
-    }
+    struct Pair {
+        Bytes page;
+        Bytes descriptor;
+        bool operator==(const Pair& other) const
+        {
+            return page == other.page && descriptor == other.descriptor;
+        }
+    };
+    const Pair old_pair{{'o', 'l', 'd', ' ', 'p', 'a', 'g', 'e'}, {'o', 'l', 'd', ' ', 'f', 'n', 't'}};
+    const TempDir scratch;
+    copy_file_to(test_font(), scratch.file("font.ttf"));
+    ASSERT_EQ(run_glyphkiln({"font.ttf", "150", "2048", "-ext-charset"}, in_folder(scratch.path()))
+                  .exit_status, 0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(run_gkf({"export", "font.gkf", "out.fnt"}, in_folder(scratch.path())).exit_status, 0);
+    const std::chrono::duration<double> run_time = std::chrono::steady_clock::now() - start;
+    const Pair new_pair{read_binary_file(scratch.file("out.png")), read_binary_file(scratch.file("out.fnt"))};
 
-    constexpr int moments = 6;
-    for (const int signal_number : {SIGTERM, SIGHUP}) {
-        for (int moment = 0; moment < moments; ++moment) {
-            const std::string described = std::string(strsignal(signal_number)) + " at " +
-                                          std::to_string(moment) + "/" + std::to_string(moments);
-            const TempDir folder;
-            ASSERT_TRUE(write_binary_file(folder.file("font.gkf"), font_file));
-            ASSERT_TRUE(write_binary_file(folder.file("out.png"), old_page));
-            ASSERT_TRUE(write_binary_file(folder.file("out.fnt"), old_descriptor));
-
-            StartedProcess run = start_process(GKF_BINARY, {"export", "font.gkf", "out.fnt"},
-                                               in_folder(folder.path()));
-            std::this_thread::sleep_for(run_time * moment / moments);
-            kill(run.pid, signal_number);
-            const ProcessResult result = wait_for_process(run);
-            EXPECT_TRUE(result.end_signal == signal_number || result.exit_status == 0) << described;
-
-            const Bytes page = read_binary_file(folder.file("out.png"));
-            const Bytes descriptor = read_binary_file(folder.file("out.fnt"));
-            EXPECT_TRUE((page == old_page && descriptor == old_descriptor) ||
-                        (page == new_page && descriptor == new_descriptor))
-                << described;
+    interrupt_at_moments(
+        GKF_BINARY, {"export", "font.gkf", "out.fnt"}, run_time, {SIGTERM, SIGHUP}, 6,
+        [&](const TempDir& folder) {
+            copy_file_to(scratch.file("font.gkf"), folder.file("font.gkf"));
+            ASSERT_TRUE(write_binary_file(folder.file("out.png"), old_pair.page));
+            ASSERT_TRUE(write_binary_file(folder.file("out.fnt"), old_pair.descriptor));
+        },
+        [&](const TempDir& folder, const std::string& described) {
+            const Pair pair{read_binary_file(folder.file("out.png")), read_binary_file(folder.file("out.fnt"))};
+            EXPECT_TRUE(pair == old_pair || pair == new_pair) << described;
             EXPECT_EQ(folder_entries(folder.path()),
                       (std::vector<std::string>{"font.gkf", "out.fnt", "out.png"}))
                 << described;
-        }
-    }
+        });
 }
 
 // The export's descriptor cannot replace its path (immutable, as another
