@@ -13,10 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,14 @@ bool has_unnamed_files(const std::string& folder)
     return true;
 }
 
-// True for the name of a hidden temporary file beside out.bin.
+// True for the name of a hidden temporary file beside out.bin: ".out.bin."
+// and six letters or digits.
 bool is_temporary_name(const std::string& name)
 {
-    return std::regex_match(name, std::regex(R"(\.out\.bin\.[A-Za-z0-9]{6})"));
+    const std::string prefix = ".out.bin.";
+    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Each test runs with the filesystem's better ways and with only the basic
