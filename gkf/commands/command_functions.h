@@ -37,12 +37,15 @@ int run_texture(const CommandRequest& request);
 // too large to open is a usage error.
 int run_render(const CommandRequest& request);
 
-// Whether export's command line names outputs it can write, before any file
-// is read: the page (OUT with the extension .png) must not be OUT itself, and
-// its file name must be one the descriptor can name exactly. Returns false
-// with `error` saying why otherwise.
+// Whether export's command line asks for one known format and names outputs
+// it can write, before any file is read: the page (OUT with the extension
+// .png) must not be OUT itself, and its file name must be one the
+// descriptor's variant can name exactly. Returns false with `error` saying
+// why otherwise.
 bool export_command_line_usable(const CommandArguments& arguments, std::string& error);
 
-// export [--json] FILE.gkf OUT: the descriptor at OUT and its page image
-// beside it (see export/bmfont_descriptor.h), both replaced or neither.
+// export [--format FORMAT] FILE.gkf OUT: the descriptor at OUT, in the
+// variant FORMAT (text, xml, binary or json; --json is --format json), and
+// its page image beside it (see export/bmfont_formats.h), both replaced or
+// neither.
 int run_export(const CommandRequest& request);

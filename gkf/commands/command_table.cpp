@@ -6,7 +6,11 @@
 namespace {
 
 const CommandOption fit_option{"--fit", nullptr, "boxes larger than their cells fail the file"};
-const CommandOption json_option{"--json", nullptr, "write JSON"};
+const CommandOption json_option{"--json", nullptr, "write JSON; for export, the same as\n"
+                                                     "--format json"};
+const CommandOption format_option{"--format", "FORMAT",
+                                  "the descriptor's variant: text (the default),\n"
+                                  "xml, binary or json"};
 
 }  // namespace
 
@@ -32,9 +36,11 @@ const std::vector<CommandRow>& command_table()
          "TEXT starts a new line, characters outside\n"
          "the font's set are skipped",
          true, nullptr, run_render},
-        {"export", {json_option}, 2, 2, "takes a file and a descriptor", "[--json] FILE.gkf OUT.fnt",
-         "a BMFont text descriptor (with --json, the\n"
-         "same as JSON) and its page image, OUT.png",
+        {"export", {format_option, json_option}, 2, 2, "takes a file and a descriptor",
+         "[--format FORMAT] FILE.gkf OUT",
+         "a BMFont descriptor at OUT, in the variant\n"
+         "FORMAT, and its page image beside it: OUT\n"
+         "with the extension .png",
          true, export_command_line_usable, run_export},
     };
     return rows;

@@ -105,3 +105,18 @@ bool is_utf8(const std::string& bytes)
 {
     return utf8_text(bytes) == bytes;
 }
+
+std::size_t whole_characters_within(const std::string& bytes, std::size_t limit)
+{
+    std::size_t index = 0;
+    while (index < bytes.size()) {
+        std::size_t length = 0;
+        decode_sequence(bytes, index, length);
+        const std::size_t next = index + (length == 0 ? 1 : length);
+        if (next > limit) {
+            break;
+        }
+        index = next;
+    }
+    return index;
+}

@@ -1,6 +1,7 @@
 // The character codes of a command-line text, and names written back as UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,8 @@ std::string utf8_text(const std::string& bytes);
 // Whether `bytes` are well-formed UTF-8 as they are, so that utf8_text
 // returns them unchanged.
 bool is_utf8(const std::string& bytes);
+
+// The length of the longest beginning of `bytes` of at most `limit` bytes
+// that cuts no well-formed UTF-8 sequence in two, so that a name shortened
+// to it keeps whole characters (any other byte counts as one character).
+std::size_t whole_characters_within(const std::string& bytes, std::size_t limit);

@@ -88,8 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                      try_help}},
         GkfCase{"ExportWithoutDescriptor", {"export", "sample.gkf"},
                 {2, "",
-                 "gkf: export takes a file and a descriptor: gkf export [--json] FILE.gkf OUT.fnt\n" +
+                 "gkf: export takes a file and a descriptor: gkf export [--format FORMAT] FILE.gkf "
+                 "OUT\n" + try_help}},
+        GkfCase{"ExportFormatWithoutValue", {"export", "sample.gkf", "out.fnt", "--format"},
+                {2, "", "gkf: export: option '--format' needs a value\n" + try_help}},
+        GkfCase{"ExportUnknownFormat", {"export", "--format", "yaml", "sample.gkf", "out.fnt"},
+                {2, "",
+                 "gkf: export: unknown format 'yaml'; the formats are text, xml, binary and json\n" +
                      try_help}},
+        GkfCase{"ExportJsonAndAnotherFormat", {"export", "--json", "--format=xml", "sample.gkf", "out.fnt"},
+                {2, "", "gkf: export: --json asks for the format json, --format for xml\n" + try_help}},
         GkfCase{"DescriptorNamedLikePage", {"export", "sample.gkf", "page.png"},
                 {2, "", "gkf: export: the descriptor cannot be named like its page, page.png\n" + try_help}},
         GkfCase{"PageNameWithEquals", {"export", "sample.gkf", "a=b.fnt"},
@@ -100,10 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, "",
                  "gkf: export: the page name a\"b.png cannot hold double quotes, '=' or control "
                  "characters\n" + try_help}},
-        GkfCase{"JsonPageNameWithDelete", {"export", "--json", "sample.gkf", "a\x7F" "b.fnt"},
+        GkfCase{"PageNameTooLongForText", {"export", "sample.gkf", std::string(234, 'p') + ".fnt"},
                 {2, "",
-                 "gkf: export: the page name a\x7F" "b.png cannot hold double quotes, '=' or control "
-                 "characters\n" + try_help}},
+                 "gkf: export: the page name " + std::string(234, 'p') +
+                     ".png is longer than the 237 bytes a text descriptor's page line holds\n" +
+                     try_help}},
+        GkfCase{"XmlPageNameWithControl", {"export", "--format", "xml", "sample.gkf", "a\x01" "b.fnt"},
+                {2, "", "gkf: export: the page name a\x01" "b.png holds a character XML cannot hold\n" +
+                            try_help}},
+        GkfCase{"XmlPageNameNotUtf8", {"export", "--format", "xml", "sample.gkf", "caf\xE9.fnt"},
+                {2, "",
+                 "gkf: export: the page name caf\xE9.png is not UTF-8, so XML cannot name it "
+                 "exactly\n" + try_help}},
         GkfCase{"JsonPageNameNotUtf8", {"export", "--json", "sample.gkf", "caf\xE9.fnt"},
                 {2, "",
                  "gkf: export: the page name caf\xE9.png is not UTF-8, so JSON cannot name it "
@@ -148,14 +164,19 @@ TEST(Gkf, HelpListsEveryCommandAndOption)
         "  render FILE.gkf TEXT OUT.png      TEXT drawn with the font alone; a newline in\n"
         "                                    TEXT starts a new line, characters outside\n"
         "                                    the font's set are skipped\n"
-        "  export [--json] FILE.gkf OUT.fnt  a BMFont text descriptor (with --json, the\n"
-        "                                    same as JSON) and its page image, OUT.png\n"
+        "  export [--format FORMAT] FILE.gkf OUT\n"
+        "                                    a BMFont descriptor at OUT, in the variant\n"
+        "                                    FORMAT, and its page image beside it: OUT\n"
+        "                                    with the extension .png\n"
         "\n"
         "Options:\n"
-        "  --fit      for check: boxes larger than their cells fail the file\n"
-        "  --json     for info and export: write JSON\n"
-        "  --help     show this help and exit\n"
-        "  --version  show the version and licence and exit\n"
+        "  --fit            for check: boxes larger than their cells fail the file\n"
+        "  --json           for info and export: write JSON; for export, the same as\n"
+        "                   --format json\n"
+        "  --format FORMAT  for export: the descriptor's variant: text (the default),\n"
+        "                   xml, binary or json\n"
+        "  --help           show this help and exit\n"
+        "  --version        show the version and licence and exit\n"
         "\n"
         "Exit status: 0 on success; 1 when a file cannot be read, is not a valid\n"
         ".gkf file (for check --fit, or its boxes do not all fit) or cannot be\n"
@@ -548,9 +569,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleCase{"AllThree", 13, 7, "size=17 bold=1 italic=1", 17, 1, 1}),
     [](const testing::TestParamInfo<StyleCase>& row) { return std::string(row.param.name); });
 
-// The face is the font file's name without its extension, less the bytes a
-// quoted name cannot hold; in JSON, a byte that is not UTF-8 stands for its
-// Latin-1 character, so the JSON stays valid and nothing is lost.
+// The face is the font file's name without its extension: in the text
+// variant less the bytes a quoted name cannot hold; in JSON whole, a byte
+// that is not UTF-8 standing for its Latin-1 character, so the JSON stays
+// valid and nothing is lost.
 TEST(Gkf, ExportAndInfoWriteAnyFileNameAsAWellFormedName)
 {
     const struct {
@@ -559,8 +581,8 @@ TEST(Gkf, ExportAndInfoWriteAnyFileNameAsAWellFormedName)
         std::string json_face;   // UTF-8
         std::string json_file;   // UTF-8, as info --json gives it
     } cases[] = {
-        {"a b=c d.gkf", "a bc d", "a bc d", "a b=c d.gkf"},
-        {"q\"x\x7F\ty.gkf", "qxy", "qxy", "q\"x\x7F\ty.gkf"},
+        {"a b=c d.gkf", "a bc d", "a b=c d", "a b=c d.gkf"},
+        {"q\"x\x7F\ty.gkf", "qxy", "q\"x\x7F\ty", "q\"x\x7F\ty.gkf"},
         {"caf\xE9.gkf", "caf\xE9", "caf\xC3\xA9", "caf\xC3\xA9.gkf"},
         {"caf\xC3\xA9.gkf", "caf\xC3\xA9", "caf\xC3\xA9", "caf\xC3\xA9.gkf"},
     };
@@ -602,6 +624,45 @@ TEST(Gkf, ExportNamesAPageOfSpacesAndUtf8AsItIs)
     ASSERT_EQ(run_gkf({"export", "sample.gkf", "caf\xE9.fnt"}, options).exit_status, 0);
     EXPECT_NE(read_text_file(folder.file("caf\xE9.fnt")).find("\npage id=0 file=\"caf\xE9.png\"\n"),
               std::string::npos);
+}
+
+// Each variant from one file: the same page, and the descriptor each
+// variant begins with (their content is checked byte for byte in
+// bmfont_formats_test and by the format's parsers in tests/gkf/bmfont).
+TEST(Gkf, ExportWritesEachVariantBesideTheSamePage)
+{
+    const TempDir folder;
+    ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
+    const ProcessOptions options = in_folder(folder.path());
+    ASSERT_EQ(run_gkf({"export", "sample.gkf", "default.fnt"}, options).exit_status, 0);
+    const std::vector<std::uint8_t> page = read_binary_file(folder.file("default.png"));
+    const struct {
+        std::vector<std::string> options;
+        std::string descriptor;
+        std::string beginning;
+    } cases[] = {
+        {{"--format", "text"}, "text.fnt", "info face=\"sample\" size=15 "},
+        {{"--format=xml"}, "xml.fnt", "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"sample\" size=\"15\" "},
+        {{"--format", "binary"}, "binary.fnt", std::string("BMF\x03\x01\x15\0\0\0\x0F\0\x40", 12)},
+        {{"--format", "json"}, "json.json", "{\n  \"pages\": [\n    \"json.png\"\n  ],\n"},
+        {{"--json", "--format", "json"}, "both.json", "{\n  \"pages\": [\n    \"both.png\"\n  ],\n"},
+    };
+    for (const auto& tested : cases) {
+        std::vector<std::string> arguments{"export"};
+        arguments.insert(arguments.end(), tested.options.begin(), tested.options.end());
+        arguments.insert(arguments.end(), {"sample.gkf", tested.descriptor});
+        const ProcessResult result = run_gkf(arguments, options);
+        ASSERT_EQ(result.exit_status, 0) << tested.descriptor << ": " << result.stderr_text;
+        const std::string descriptor = read_text_file(folder.file(tested.descriptor));
+        EXPECT_EQ(descriptor.substr(0, tested.beginning.size()), tested.beginning) << tested.descriptor;
+        const std::string page_name = tested.descriptor.substr(0, tested.descriptor.find('.')) + ".png";
+        EXPECT_TRUE(read_binary_file(folder.file(page_name)) == page) << page_name;
+    }
+    // --json is --format json, to the byte.
+    ASSERT_EQ(run_gkf({"export", "--json", "sample.gkf", "same.json"}, options).exit_status, 0);
+    const std::string json = read_text_file(folder.file("same.json"));
+    ASSERT_EQ(run_gkf({"export", "--format", "json", "sample.gkf", "same.json"}, options).exit_status, 0);
+    EXPECT_EQ(read_text_file(folder.file("same.json")), json);
 }
 
 TEST(Gkf, ExportThatCannotWriteItsDescriptorLeavesNoPage)

@@ -1,6 +1,6 @@
 // Which bytes a name quoted in a BMFont descriptor may hold, and what is
 // left of a name once the others are dropped.
-#include "gkf/export/bmfont_descriptor.h"
+#include "gkf/export/bmfont_text.h"
 
 #include <gtest/gtest.h>
 
