@@ -3,7 +3,7 @@
 // (man/gkf.5). Pure; no SDL.
 #pragma once
 
-#include "atlas/character_set.h"
+#include "fontfile/character_set.h"
 
 #include <algorithm>
 #include <array>
