@@ -7,7 +7,7 @@
 // tool has no other output to keep apart from its messages (its results are
 // files), so nothing calls for standard error. gkf, whose standard output
 // carries results, writes its complaints to standard error instead
-// (gkf/tool_messages.h).
+// (gkf/commands/command_output.h).
 #pragma once
 
 #include <string_view>

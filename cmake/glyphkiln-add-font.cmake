@@ -4,19 +4,20 @@
 #
 #   glyphkiln_add_font(<name>
 #       FONT <path> POINT_SIZE <n> TEXTURE_SIZE <n>
-#       [EXT_CHARSET] [BOLD] [ITALIC] [UNDERLINE] [SOLID] [BMP] [GRID] [BMFONT]
-#       [OUTPUT_DIRECTORY <dir>])
+#       [EXT_CHARSET] [BOLD] [ITALIC] [UNDERLINE] [SOLID] [BMP] [GRID]
+#       [BMFONT [BMFONT_FORMAT text|xml|binary|json]] [OUTPUT_DIRECTORY <dir>])
 #
 # Adds the target <name>, built by default, that converts FONT into
 # <dir>/<name>.gkf; with BMP also <dir>/<name>.bmp (GRID draws the cell grid
-# into it), with BMFONT also <dir>/<name>.fnt and its page <dir>/<name>.png
-# through `gkf export`. The switches are glyphkiln's: -ext-charset, -b, -i, -u,
+# into it), with BMFONT also a BMFont descriptor and its page <dir>/<name>.png
+# through `gkf export`: <dir>/<name>.fnt in the variant BMFONT_FORMAT names
+# (text by default, xml or binary), or <dir>/<name>.json for json. The switches are glyphkiln's: -ext-charset, -b, -i, -u,
 # -solid, -bmp, -grid. A relative FONT is taken from the current source folder,
 # a relative OUTPUT_DIRECTORY from the current build folder, which is also
 # the default.
 #
-# The target's properties GLYPHKILN_GKF, GLYPHKILN_BMP and GLYPHKILN_FNT hold
-# the absolute paths of the outputs asked for; $<TARGET_PROPERTY:<name>,GLYPHKILN_GKF>
+# The target's properties GLYPHKILN_GKF, GLYPHKILN_BMP and GLYPHKILN_FNT (the
+# descriptor, .fnt or .json) hold the absolute paths of the outputs asked for; $<TARGET_PROPERTY:<name>,GLYPHKILN_GKF>
 # hands one to a program.
 #
 # A conversion runs again only when the font or the program changed. A wrong
@@ -36,7 +37,9 @@ function(glyphkiln_add_font name)
   set(texture_sizes 128 256 512 1024 2048)
 
   set(switches EXT_CHARSET BOLD ITALIC UNDERLINE SOLID BMP GRID BMFONT)
-  set(values FONT POINT_SIZE TEXTURE_SIZE OUTPUT_DIRECTORY)
+  set(values FONT POINT_SIZE TEXTURE_SIZE OUTPUT_DIRECTORY BMFONT_FORMAT)
+  # The variants `gkf export --format` writes.
+  set(bmfont_formats text xml binary json)
   cmake_parse_arguments(PARSE_ARGV 1 arg "${switches}" "${values}" "")
   set(where "glyphkiln_add_font(${name})")
 
@@ -48,7 +51,7 @@ function(glyphkiln_add_font name)
     list(GET arg_UNPARSED_ARGUMENTS 0 unknown)
     message(FATAL_ERROR "${where}: unknown argument \"${unknown}\"; the keywords are "
             "FONT, POINT_SIZE, TEXTURE_SIZE, OUTPUT_DIRECTORY, EXT_CHARSET, BOLD, ITALIC, "
-            "UNDERLINE, SOLID, BMP, GRID and BMFONT")
+            "UNDERLINE, SOLID, BMP, GRID, BMFONT and BMFONT_FORMAT")
   endif()
   if(arg_KEYWORDS_MISSING_VALUES)
     list(GET arg_KEYWORDS_MISSING_VALUES 0 keyword)
@@ -67,6 +70,18 @@ function(glyphkiln_add_font name)
   if(NOT arg_TEXTURE_SIZE IN_LIST texture_sizes)
     list(JOIN texture_sizes ", " sizes)
     message(FATAL_ERROR "${where}: TEXTURE_SIZE \"${arg_TEXTURE_SIZE}\" is not one of ${sizes}")
+  endif()
+  if(DEFINED arg_BMFONT_FORMAT)
+    if(NOT arg_BMFONT)
+      message(FATAL_ERROR "${where}: BMFONT_FORMAT is given without BMFONT")
+    endif()
+    if(NOT arg_BMFONT_FORMAT IN_LIST bmfont_formats)
+      list(JOIN bmfont_formats ", " formats)
+      message(FATAL_ERROR "${where}: BMFONT_FORMAT \"${arg_BMFONT_FORMAT}\" is not one of ${formats}")
+    endif()
+    set(bmfont_format "${arg_BMFONT_FORMAT}")
+  else()
+    set(bmfont_format text)
   endif()
   if(NOT TARGET glyphkiln::glyphkiln OR (arg_BMFONT AND NOT TARGET glyphkiln::gkf))
     message(FATAL_ERROR "${where}: glyphkiln's programs are not known here; call "
@@ -139,12 +154,17 @@ function(glyphkiln_add_font name)
   set(all_outputs ${outputs})
 
   if(arg_BMFONT)
-    set(fnt "${output_dir}/${name}.fnt")
+    if(bmfont_format STREQUAL "json")
+      set(fnt "${output_dir}/${name}.json")
+    else()
+      set(fnt "${output_dir}/${name}.fnt")
+    endif()
     set(page "${output_dir}/${name}.png")
+    get_filename_component(fnt_name "${fnt}" NAME)
     add_custom_command(OUTPUT "${fnt}" "${page}"
-      COMMAND glyphkiln::gkf export "${gkf}" "${fnt}"
+      COMMAND glyphkiln::gkf export --format ${bmfont_format} "${gkf}" "${fnt}"
       DEPENDS "${gkf}" glyphkiln::gkf
-      COMMENT "gkf: exporting ${name}.gkf as ${name}.fnt and ${name}.png"
+      COMMENT "gkf: exporting ${name}.gkf as ${fnt_name} (${bmfont_format}) and ${name}.png"
       VERBATIM)
     list(APPEND all_outputs "${fnt}" "${page}")
   endif()

@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Runtime dependencies from the libraries the programs link (SDL 1.2,
-# SDL_ttf 2.0, libpng and the C++ runtime), through dpkg-shlibdeps.
+# SDL_ttf 2.0, libpng, pugixml and the C++ runtime), through dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

@@ -28,21 +28,31 @@ _gkf()
 
     local command=${COMP_WORDS[1]} options='--help --version'
     case $command in
-        info | export) options='--json --help --version' ;;
+        info) options='--json --help --version' ;;
+        export) options='--format --json --help --version' ;;
         check) options='--fit --help --version' ;;
         texture | render) ;;
         *) return ;;
     esac
 
-    # Which operand the word is: options may stand anywhere, up to a lone "--".
-    local word operand=0 after_dashes=false
+    # Which operand the word is: options may stand anywhere, up to a lone
+    # "--"; the word after an option that takes a value is that value.
+    local word operand=0 after_dashes=false is_value=false
     for word in "${COMP_WORDS[@]:2:COMP_CWORD-2}"; do
-        if ! $after_dashes && [[ $word == -- ]]; then
+        if $is_value; then
+            is_value=false
+        elif ! $after_dashes && [[ $word == -- ]]; then
             after_dashes=true
+        elif ! $after_dashes && [[ $word == --format ]]; then
+            is_value=true
         elif $after_dashes || [[ $word != --?* ]]; then
             operand=$((operand + 1))
         fi
     done
+    if $is_value; then
+        mapfile -t COMPREPLY < <(compgen -W 'text xml binary json' -- "$cur")
+        return
+    fi
     if ! $after_dashes && [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         return

@@ -59,7 +59,7 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$(dpkg-parsechangelog -l packaging/changelog -S Maintainer)" ] ||
   fail "maintainer $(dpkg-deb -f "$deb" Maintainer) is not the changelog's"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl1.2debian libsdl-ttf2.0-0 libpng16-16; do
+for library in libsdl1.2debian libsdl-ttf2.0-0 libpng16-16 libpugixml1v5; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = graphics ] || fail "section $(dpkg-deb -f "$deb" Section)"

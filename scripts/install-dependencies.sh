@@ -9,6 +9,7 @@ packages=(
   g++ cmake make pkg-config      # toolchain
   libsdl1.2-dev libsdl-ttf2.0-dev  # SDL 1.2 and SDL_ttf 2.0
   libpng-dev                     # PNG images written by gkf
+  libpugixml-dev                 # the XML descriptor written by gkf
   nlohmann-json3-dev             # JSON written by gkf (header only: build time)
   libgtest-dev googletest        # GoogleTest
   clang libclang-rt-14-dev       # the fuzzers (libFuzzer, AddressSanitizer)

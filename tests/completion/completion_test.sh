@@ -39,6 +39,11 @@ gkf texture a.gkf 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|not
 gkf render a.gkf 	
 gkf render a.gkf Hello n	notes.txt
 gkf export --json a.gkf n	notes.txt
+gkf export --	--format|--help|--json|--version
+gkf export --format 	binary|json|text|xml
+gkf export --format x	xml
+gkf export --format xml a.gkf n	notes.txt
+gkf export a.gkf --format binary 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|notes.txt|old fonts
 gkf export -- --json 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|notes.txt|old fonts
 gkf frobnicate 	
 CASES

@@ -41,7 +41,8 @@ if grep -rlF -e "$work/installing" -e "$build_dir" -e "$source_dir" "$work/prefi
   fail "the files above name the folder they were installed into or built in"
 fi
 
-outputs=(sans_12.gkf sans_12.bmp sans_24.gkf fonts/serif_bold.gkf fonts/serif_bold.fnt fonts/serif_bold.png)
+outputs=(sans_12.gkf sans_12.bmp sans_12.json sans_12.png sans_24.gkf sans_24.fnt sans_24.png
+         fonts/serif_bold.gkf fonts/serif_bold.fnt fonts/serif_bold.png)
 
 # The conversions a build log shows, by output name, sorted, on one line.
 conversions() {
@@ -126,6 +127,8 @@ sans;FONT;@FONT@;POINT_SIZE;12pt;TEXTURE_SIZE;256	glyphkiln_add_font(sans): POIN
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;300	glyphkiln_add_font(sans): TEXTURE_SIZE "300" is not one of 128, 256, 512, 1024, 2048
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;4096	glyphkiln_add_font(sans): TEXTURE_SIZE "4096" is not one of 128, 256, 512, 1024, 2048
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BLOD	glyphkiln_add_font(sans): unknown argument "BLOD"
+sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BMFONT_FORMAT;xml	glyphkiln_add_font(sans): BMFONT_FORMAT is given without BMFONT
+sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BMFONT;BMFONT_FORMAT;yaml	glyphkiln_add_font(sans): BMFONT_FORMAT "yaml" is not one of text, xml, binary, json
 sans;FONT;@FONT@.missing;POINT_SIZE;12;TEXTURE_SIZE;256	glyphkiln_add_font(sans): FONT @FONT@.missing does not exist
 fonts/sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256	glyphkiln_add_font(fonts/sans): the name may hold only letters, digits and _ . + -
 CASES

@@ -87,6 +87,8 @@ int main()
     expect_same(SANS_12_BMP, build_dir + "/sans_12.bmp", "GLYPHKILN_BMP of sans_12");
     expect_same(SANS_24_GKF, build_dir + "/sans_24.gkf", "GLYPHKILN_GKF of sans_24");
     expect_same(SANS_24_BMP, "", "GLYPHKILN_BMP of sans_24");
+    expect_same(SANS_12_FNT, build_dir + "/sans_12.json", "GLYPHKILN_FNT of sans_12");
+    expect_same(SANS_24_FNT, build_dir + "/sans_24.fnt", "GLYPHKILN_FNT of sans_24");
     expect_same(SERIF_BOLD_GKF, build_dir + "/fonts/serif_bold.gkf", "GLYPHKILN_GKF of serif_bold");
     expect_same(SERIF_BOLD_FNT, build_dir + "/fonts/serif_bold.fnt", "GLYPHKILN_FNT of serif_bold");
 
@@ -142,6 +144,15 @@ int main()
     const std::string descriptor(fnt.begin(), fnt.end());
     expect(descriptor.rfind("info ", 0) == 0, "serif_bold.fnt does not start with an info line");
     expect(descriptor.find("\nchar id=233 ") != std::string::npos, "serif_bold.fnt has no char 233");
+    // The other variants, as BMFONT_FORMAT asked.
+    const std::vector<unsigned char> json = file_bytes(SANS_12_FNT);
+    expect(std::string(json.begin(), json.end()).find("\"pages\": [\n    \"sans_12.png\"\n  ]") !=
+               std::string::npos,
+           "sans_12.json does not name its page sans_12.png");
+    const std::vector<unsigned char> xml = file_bytes(SANS_24_FNT);
+    expect(std::string(xml.begin(), xml.end()).find("<page id=\"0\" file=\"sans_24.png\" />") !=
+               std::string::npos,
+           "sans_24.fnt is not an XML descriptor naming sans_24.png");
     const std::vector<unsigned char> page = file_bytes(build_dir + "/fonts/serif_bold.png");
     const unsigned char png_signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     expect(page.size() > 8 && std::equal(std::begin(png_signature), std::end(png_signature), page.begin()),

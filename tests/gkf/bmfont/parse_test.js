@@ -1,13 +1,26 @@
-// The exported descriptor read by parse-bmfont-ascii, a parser of the text
-// format written elsewhere: every character and the common line agree with
-// what the reader says of the .gkf file, and the JSON export carries the
-// same content.
+// The exported descriptor read by parsers of the format written elsewhere:
+// parse-bmfont-ascii reads the text variant, whose every character and
+// common line agree with what the reader says of the .gkf file, and
+// parse-bmfont-xml and parse-bmfont-binary read the same content from the
+// XML and binary variants, as JSON carries it too. The XML variant's names
+// come back from a real XML parser exactly as they were.
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const path = require('node:path');
+const parseBmfontXml = require('parse-bmfont-xml');
+const parseBmfontBinary = require('parse-bmfont-binary');
 const { exportFont } = require('./exported_font');
+
+// Exports font.gkf in `format` as <format>/font.fnt, so that every variant's
+// page is named font.png, and returns the descriptor's bytes.
+function exportAs(exported, format) {
+  fs.mkdirSync(exported.file(format));
+  exported.run(['export', '--format', format, 'font.gkf', path.join(format, 'font.fnt')]);
+  return fs.readFileSync(exported.file(path.join(format, 'font.fnt')));
+}
 
 const cases = [
   { font: 'DejaVuSans.ttf', args: ['12', '256'], bold: 0, italic: 0 },
@@ -58,8 +71,32 @@ for (const tested of cases) {
 
       exported.run(['export', '--json', 'font.gkf', 'font.json']);
       assert.deepEqual(JSON.parse(fs.readFileSync(exported.file('font.json'))), font);
+      assert.deepEqual(JSON.parse(exportAs(exported, 'json')), font);
+      assert.deepEqual(parseBmfontXml(exportAs(exported, 'xml')), font);
+      // The binary variant has fields of its own (smooth, fixedHeight,
+      // outline), which the text variant leaves unsaid: 0 (the parser
+      // leaves fixedHeight out when its bit is clear).
+      const binary = parseBmfontBinary(exportAs(exported, 'binary'));
+      const { smooth, fixedHeight, outline, ...stated } = binary.info;
+      assert.deepEqual([smooth, fixedHeight, outline], [0, undefined, 0]);
+      assert.deepEqual({ ...binary, info: stated }, font);
     } finally {
       exported.remove();
     }
   });
 }
+
+test('names that XML escapes come back exactly from an XML parser', () => {
+  const exported = exportFont('DejaVuSans.ttf', ['12', '256']);
+  try {
+    const name = 'a&b<c>"d\'e\tf';
+    fs.copyFileSync(exported.file('font.gkf'), exported.file(`${name}.gkf`));
+    exported.run(['export', '--format', 'xml', `${name}.gkf`, `${name}.fnt`]);
+    const font = parseBmfontXml(fs.readFileSync(exported.file(`${name}.fnt`)));
+    assert.deepEqual(font.pages, [`${name}.png`]);
+    assert.equal(font.info.face, name);
+    assert.ok(fs.existsSync(exported.file(font.pages[0])));
+  } finally {
+    exported.remove();
+  }
+});
