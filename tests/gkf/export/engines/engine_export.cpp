@@ -1,7 +1,7 @@
 // The steps every engine test of the export shares (see engine_export.h).
 #include "tests/gkf/export/engines/engine_export.h"
 
-#include "gkf/text_codes.h"
+#include "gkf/text/lenient_utf8.h"
 #include "tests/support/files.h"
 
 #include <nlohmann/json.hpp>
@@ -61,38 +61,8 @@ std::string expected_metrics(const nlohmann::json& info, const nlohmann::json& d
     return metrics;
 }
 
-}  // namespace
-
-const std::vector<ExportCase>& export_cases()
-{
-    static const std::vector<ExportCase> cases{
-        {"SansBasic", "DejaVuSans.ttf", {"12", "256"},
-         "Hello, World!\n{glyphkiln} & gkf: 42% (\"quoted\"), [x]; #1?\n"
-         "The quick brown fox jumps over the lazy dog.", {}, {}},
-        {"SerifBoldBasic", "DejaVuSerif-Bold.ttf", {"48", "1024"},
-         "Bold & Serif!\n@home ~/path_to|x <=> y^2", {}, {}},
-        {"SansExtended", "DejaVuSans.ttf", {"12", "512", "-ext-charset"},
-         "D\u00e9j\u00e0 vu? \u00a1S\u00ed, se\u00f1or!\n"
-         "\u00c6r\u00f8sk\u00f8bing \u00ab\u00d7\u00f7\u00bb \u00a35 \u00a7\u00b6\n"
-         "\u00c7a va, \u00d1and\u00fa? \u00fe\u00f0\u00df \u00bf\u00c5\u00ff", {}, {}},
-        {"MonoItalicExtended", "DejaVuSansMono.ttf", {"20", "512", "-ext-charset", "-i"},
-         "na\u00efve caf\u00e9 \u00b0C\n<tag attr='x'/> = 3\u00bd", {}, {}},
-        {"SerifSolidBoldUnderlined", "DejaVuSerif.ttf", {"16", "256", "-solid", "-b", "-u"},
-         "Solid, underlined: ok.\nAll glyphs * 2 / 3", {}, {}},
-    };
-    return cases;
-}
-
-std::string EngineRowName::operator()(const testing::TestParamInfo<EngineRow>& row) const
-{
-    return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
-}
-
-void PrintTo(const EngineRow& row, std::ostream* stream)
-{
-    *stream << std::get<0>(row).name << ' ' << std::get<1>(row).name;
-}
-
+// A row's case converted, exported, rendered and its metrics worked out in
+// `run` (see expect_drawn_as_rendered).
 void prepare_export(const EngineVariant& variant, const ExportCase& tested, const RunFolder& run,
                     PreparedExport& prepared)
 {
@@ -132,6 +102,49 @@ void prepare_export(const EngineVariant& variant, const ExportCase& tested, cons
                                         tested.text, variant.reads_base);
 }
 
+}  // namespace
+
+const std::vector<ExportCase>& export_cases()
+{
+    static const std::vector<ExportCase> cases{
+        {"SansBasic", "DejaVuSans.ttf", {"12", "256"},
+         "Hello, World!\n{glyphkiln} & gkf: 42% (\"quoted\"), [x]; #1?\n"
+         "The quick brown fox jumps over the lazy dog.", {}, {}},
+        {"SerifBoldBasic", "DejaVuSerif-Bold.ttf", {"48", "1024"},
+         "Bold & Serif!\n@home ~/path_to|x <=> y^2", {}, {}},
+        {"SansExtended", "DejaVuSans.ttf", {"12", "512", "-ext-charset"},
+         "D\u00e9j\u00e0 vu? \u00a1S\u00ed, se\u00f1or!\n"
+         "\u00c6r\u00f8sk\u00f8bing \u00ab\u00d7\u00f7\u00bb \u00a35 \u00a7\u00b6\n"
+         "\u00c7a va, \u00d1and\u00fa? \u00fe\u00f0\u00df \u00bf\u00c5\u00ff", {}, {}},
+        {"MonoItalicExtended", "DejaVuSansMono.ttf", {"20", "512", "-ext-charset", "-i"},
+         "na\u00efve caf\u00e9 \u00b0C\n<tag attr='x'/> = 3\u00bd", {}, {}},
+        {"SerifSolidBoldUnderlined", "DejaVuSerif.ttf", {"16", "256", "-solid", "-b", "-u"},
+         "Solid, underlined: ok.\nAll glyphs * 2 / 3", {}, {}},
+    };
+    return cases;
+}
+
+std::vector<EngineRow> engine_rows(const std::vector<EngineVariant>& variants)
+{
+    std::vector<EngineRow> rows;
+    for (const EngineVariant& variant : variants) {
+        for (const ExportCase& tested : export_cases()) {
+            rows.emplace_back(variant, tested);
+        }
+    }
+    return rows;
+}
+
+std::string EngineRowName::operator()(const testing::TestParamInfo<EngineRow>& row) const
+{
+    return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+}
+
+void PrintTo(const EngineRow& row, std::ostream* stream)
+{
+    *stream << std::get<0>(row).name << ' ' << std::get<1>(row).name;
+}
+
 ProcessResult run_in_sandbox(const std::string& folder, unsigned seconds,
                              const std::vector<std::string>& environment,
                              const std::string& program, const std::vector<std::string>& arguments)
@@ -153,9 +166,26 @@ ProcessResult run_in_sandbox(const std::string& folder, unsigned seconds,
     return run_process(GLYPHKILN_ENV, command);
 }
 
-void expect_drawn_as_rendered(const EngineVariant& variant, const PreparedExport& prepared,
-                              const ProcessResult& driver, const std::string& output_folder)
+EngineDrawing run_driver(const RunFolder& run, const PreparedExport& prepared, unsigned seconds,
+                         const std::vector<std::string>& environment, const std::string& program,
+                         std::vector<std::string> leading_arguments)
 {
+    const std::vector<std::string> arguments =
+        joined(std::move(leading_arguments),
+               {prepared.descriptor, prepared.text_file, std::to_string(prepared.reference.width),
+                std::to_string(prepared.reference.height), prepared.engine_folder});
+    return EngineDrawing{run_in_sandbox(run.path(), seconds, environment, program, arguments),
+                         prepared.engine_folder};
+}
+
+void expect_drawn_as_rendered(const EngineRow& row, const DrawWithEngine& draw)
+{
+    const auto& [variant, tested] = row;
+    const RunFolder run(tested.font);
+    PreparedExport prepared;
+    ASSERT_NO_FATAL_FAILURE(prepare_export(variant, tested, run, prepared));
+    const auto [driver, output_folder] = draw(run, prepared);
+
     ASSERT_EQ(driver.exit_status, 0) << "stdout:\n" << driver.stdout_text << "stderr:\n" << driver.stderr_text;
     DecodedPng drawn;
     ASSERT_TRUE(read_png(output_folder + "/canvas.png", 4, drawn)) << driver.stderr_text;

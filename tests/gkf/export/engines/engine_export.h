@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -52,6 +53,9 @@ struct EngineVariant {
 
 using EngineRow = std::tuple<EngineVariant, ExportCase>;
 
+// Every case in each of `variants`: an engine test's rows.
+std::vector<EngineRow> engine_rows(const std::vector<EngineVariant>& variants);
+
 // Rows named "Variant_Case".
 struct EngineRowName {
     std::string operator()(const testing::TestParamInfo<EngineRow>& row) const;
@@ -59,7 +63,8 @@ struct EngineRowName {
 
 void PrintTo(const EngineRow& row, std::ostream* stream);
 
-// A case converted, exported and rendered in a fresh folder.
+// A case converted, exported and rendered in a fresh folder, for an engine
+// to draw.
 struct PreparedExport {
     std::string engine_folder;   // the descriptor, its page and text.txt; the driver's output
     std::string descriptor;      // the descriptor's path, in engine_folder
@@ -68,14 +73,6 @@ struct PreparedExport {
     std::string metrics;         // what metrics.txt must say
 };
 
-// Converts `tested` with glyphkiln in `run` (a RunFolder of the case's
-// font), exports the file into the folder "engine" there in `variant`,
-// renders the text with gkf and works out the metrics the engine must report
-// (from gkf info's line skip, ascent and advances, and the kerning pairs of
-// the export). Fails the test on any step that fails.
-void prepare_export(const EngineVariant& variant, const ExportCase& tested, const RunFolder& run,
-                    PreparedExport& prepared);
-
 // Runs `program` with `arguments` with a time limit of `seconds`, its home,
 // caches and temporary files inside `folder` (removed with it) and, first,
 // the `environment` entries ("NAME=value").
@@ -83,10 +80,32 @@ ProcessResult run_in_sandbox(const std::string& folder, unsigned seconds,
                              const std::vector<std::string>& environment,
                              const std::string& program, const std::vector<std::string>& arguments);
 
-// Checks the driver's run and its two files in `output_folder`: the canvas
-// is the reference's size, opaque, grey (red, green and blue equal), inked
-// exactly where the reference is, every level within the variant's
-// tolerance of the reference's; and metrics.txt says what prepare_export
-// worked out.
-void expect_drawn_as_rendered(const EngineVariant& variant, const PreparedExport& prepared,
-                              const ProcessResult& driver, const std::string& output_folder);
+// An engine's driver run on a prepared case, and the folder it wrote
+// canvas.png and metrics.txt in.
+struct EngineDrawing {
+    ProcessResult driver;
+    std::string output_folder;
+};
+
+// Runs a driver on the command line the drivers share, `program`
+// `leading_arguments`... DESCRIPTOR TEXT_FILE WIDTH HEIGHT OUT_FOLDER, in the
+// sandbox of `run` (run_in_sandbox), with the engine's folder for its output.
+EngineDrawing run_driver(const RunFolder& run, const PreparedExport& prepared, unsigned seconds,
+                         const std::vector<std::string>& environment, const std::string& program,
+                         std::vector<std::string> leading_arguments);
+
+// Runs an engine's driver on a prepared case; `run` is the case's folder
+// (see RunFolder).
+using DrawWithEngine = std::function<EngineDrawing(const RunFolder& run, const PreparedExport& prepared)>;
+
+// One row of an engine test. Converts the case's font with glyphkiln in a
+// fresh RunFolder, exports the file in the row's variant into its folder
+// "engine", renders the text with gkf and works out the metrics the engine
+// must report (gkf info's line skip, ascent and advances, and the kerning
+// pairs the export lists). Then has the engine draw it, and checks the
+// driver's run and its two files: the canvas is the reference's size,
+// opaque, grey (red, green and blue equal), inked exactly where the
+// reference is, every level within the variant's tolerance of the
+// reference's; and metrics.txt says what was worked out. Any step that fails
+// fails the test.
+void expect_drawn_as_rendered(const EngineRow& row, const DrawWithEngine& draw);

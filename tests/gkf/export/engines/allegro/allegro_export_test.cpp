@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-const EngineVariant allegro_variants[] = {
+const std::vector<EngineVariant> allegro_variants{
     {"AllegroXml", {"--format", "xml"}, "font.fnt", 0, true},
 };
 
@@ -17,20 +18,12 @@ class AllegroDrawsTheExport : public testing::TestWithParam<EngineRow> {};
 
 TEST_P(AllegroDrawsTheExport, AsGkfRenderDrawsTheFontFile)
 {
-    const auto& [variant, tested] = GetParam();
-    const RunFolder run(tested.font);
-    PreparedExport prepared;
-    ASSERT_NO_FATAL_FAILURE(prepare_export(variant, tested, run, prepared));
-    const ProcessResult allegro = run_in_sandbox(
-        run.path(), 60, {}, GLYPHKILN_ALLEGRO_DRAW,
-        {prepared.descriptor, prepared.text_file, std::to_string(prepared.reference.width),
-         std::to_string(prepared.reference.height), prepared.engine_folder});
-    expect_drawn_as_rendered(variant, prepared, allegro, prepared.engine_folder);
+    expect_drawn_as_rendered(GetParam(), [](const RunFolder& run, const PreparedExport& prepared) {
+        return run_driver(run, prepared, 60, {}, GLYPHKILN_ALLEGRO_DRAW, {});
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Export, AllegroDrawsTheExport,
-                         testing::Combine(testing::ValuesIn(allegro_variants),
-                                          testing::ValuesIn(export_cases())),
+INSTANTIATE_TEST_SUITE_P(Export, AllegroDrawsTheExport, testing::ValuesIn(engine_rows(allegro_variants)),
                          EngineRowName{});
 
 }  // namespace

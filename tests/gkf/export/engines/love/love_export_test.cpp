@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-const EngineVariant love_variants[] = {
+const std::vector<EngineVariant> love_variants{
     {"LoveText", {}, "font.fnt", 0, true},
 };
 
@@ -20,29 +21,25 @@ class LoveDrawsTheExport : public testing::TestWithParam<EngineRow> {};
 
 TEST_P(LoveDrawsTheExport, AsGkfRenderDrawsTheFontFile)
 {
-    const auto& [variant, tested] = GetParam();
-    const RunFolder run(tested.font);
-    PreparedExport prepared;
-    ASSERT_NO_FATAL_FAILURE(prepare_export(variant, tested, run, prepared));
-    // LÖVE reads only inside its game folder: the game goes beside the font.
-    for (const char* name : {"main.lua", "conf.lua"}) {
-        copy_file_to(std::string(GLYPHKILN_LOVE_GAME_DIR) + "/" + name,
-                     prepared.engine_folder + "/" + name);
-    }
-    // The inner timeout lets xvfb-run stop its server; the outer one bounds
-    // the server's start.
-    const ProcessResult love = run_in_sandbox(
-        run.path(), 180, {}, GLYPHKILN_XVFB_RUN,
-        {"-a", GLYPHKILN_TIMEOUT, "120", GLYPHKILN_LOVE, prepared.engine_folder,
-         std::to_string(prepared.reference.width), std::to_string(prepared.reference.height)});
-    // The save folder, under the sandbox's XDG_DATA_HOME, is named by conf.lua.
-    expect_drawn_as_rendered(variant, prepared, love,
-                             run.file("home/data/love/glyphkiln-export-test"));
+    expect_drawn_as_rendered(GetParam(), [](const RunFolder& run, const PreparedExport& prepared) {
+        // LÖVE reads only inside its game folder: the game goes beside the font.
+        for (const char* name : {"main.lua", "conf.lua"}) {
+            copy_file_to(std::string(GLYPHKILN_LOVE_GAME_DIR) + "/" + name,
+                         prepared.engine_folder + "/" + name);
+        }
+        // The inner timeout lets xvfb-run stop its server; the outer one
+        // bounds the server's start. The save folder, under the sandbox's
+        // XDG_DATA_HOME, is named by conf.lua.
+        return EngineDrawing{
+            run_in_sandbox(run.path(), 180, {}, GLYPHKILN_XVFB_RUN,
+                           {"-a", GLYPHKILN_TIMEOUT, "120", GLYPHKILN_LOVE, prepared.engine_folder,
+                            std::to_string(prepared.reference.width),
+                            std::to_string(prepared.reference.height)}),
+            run.file("home/data/love/glyphkiln-export-test")};
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Export, LoveDrawsTheExport,
-                         testing::Combine(testing::ValuesIn(love_variants),
-                                          testing::ValuesIn(export_cases())),
+INSTANTIATE_TEST_SUITE_P(Export, LoveDrawsTheExport, testing::ValuesIn(engine_rows(love_variants)),
                          EngineRowName{});
 
 }  // namespace

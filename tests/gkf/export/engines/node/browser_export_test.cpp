@@ -9,10 +9,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
-const EngineVariant browser_variants[] = {
+const std::vector<EngineVariant> browser_variants{
     {"PixiText", {}, "font.fnt", 0, true},
     {"PixiXml", {"--format", "xml"}, "font.fnt", 0, true},
     {"PhaserXml", {"--format", "xml"}, "font.fnt", 0, false},
@@ -41,20 +42,16 @@ TEST_P(BrowserDrawsTheExport, AsGkfRenderDrawsTheFontFile)
         GTEST_SKIP() << "PixiJS and Phaser draw no space where it stands, and this font's spaces "
                         "are underlined";
     }
-    const RunFolder run(tested.font);
-    PreparedExport prepared;
-    ASSERT_NO_FATAL_FAILURE(prepare_export(variant, tested, run, prepared));
-    const ProcessResult browser = run_in_sandbox(
-        run.path(), 120, {"NODE_PATH=" GLYPHKILN_ENGINE_NODE_MODULES}, GLYPHKILN_NODE,
-        {std::string(GLYPHKILN_ENGINE_NODE_DIR) + "/browser_draw.js", GLYPHKILN_CHROMIUM, engine_of(variant),
-         prepared.descriptor, prepared.text_file, std::to_string(prepared.reference.width),
-         std::to_string(prepared.reference.height), prepared.engine_folder});
-    expect_drawn_as_rendered(variant, prepared, browser, prepared.engine_folder);
+    const std::string engine = engine_of(variant);
+    expect_drawn_as_rendered(GetParam(), [&engine](const RunFolder& run, const PreparedExport& prepared) {
+        return run_driver(run, prepared, 120, {"NODE_PATH=" GLYPHKILN_ENGINE_NODE_MODULES},
+                          GLYPHKILN_NODE,
+                          {std::string(GLYPHKILN_ENGINE_NODE_DIR) + "/browser_draw.js",
+                           GLYPHKILN_CHROMIUM, engine});
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Export, BrowserDrawsTheExport,
-                         testing::Combine(testing::ValuesIn(browser_variants),
-                                          testing::ValuesIn(export_cases())),
+INSTANTIATE_TEST_SUITE_P(Export, BrowserDrawsTheExport, testing::ValuesIn(engine_rows(browser_variants)),
                          EngineRowName{});
 
 }  // namespace

@@ -6,35 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-const EngineVariant jimp_variants[] = {
+const std::vector<EngineVariant> jimp_variants{
     {"JimpText", {}, "font.fnt", 0, true},
     {"JimpXml", {"--format", "xml"}, "font.fnt", 0, true},
     {"JimpBinary", {"--format", "binary"}, "font.fnt", 0, true},
-    {"JimpJson", {"--json"}, "font.json", 0, true},
+    {"JimpJson", {"--format", "json"}, "font.json", 0, true},
 };
 
 class JimpDrawsTheExport : public testing::TestWithParam<EngineRow> {};
 
 TEST_P(JimpDrawsTheExport, AsGkfRenderDrawsTheFontFile)
 {
-    const auto& [variant, tested] = GetParam();
-    const RunFolder run(tested.font);
-    PreparedExport prepared;
-    ASSERT_NO_FATAL_FAILURE(prepare_export(variant, tested, run, prepared));
-    const ProcessResult jimp = run_in_sandbox(
-        run.path(), 120, {"NODE_PATH=" GLYPHKILN_ENGINE_NODE_MODULES}, GLYPHKILN_NODE,
-        {std::string(GLYPHKILN_ENGINE_NODE_DIR) + "/jimp_draw.js", prepared.descriptor, prepared.text_file,
-         std::to_string(prepared.reference.width), std::to_string(prepared.reference.height),
-         prepared.engine_folder});
-    expect_drawn_as_rendered(variant, prepared, jimp, prepared.engine_folder);
+    expect_drawn_as_rendered(GetParam(), [](const RunFolder& run, const PreparedExport& prepared) {
+        return run_driver(run, prepared, 120, {"NODE_PATH=" GLYPHKILN_ENGINE_NODE_MODULES},
+                          GLYPHKILN_NODE, {std::string(GLYPHKILN_ENGINE_NODE_DIR) + "/jimp_draw.js"});
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Export, JimpDrawsTheExport,
-                         testing::Combine(testing::ValuesIn(jimp_variants),
-                                          testing::ValuesIn(export_cases())),
+INSTANTIATE_TEST_SUITE_P(Export, JimpDrawsTheExport, testing::ValuesIn(engine_rows(jimp_variants)),
                          EngineRowName{});
 
 }  // namespace
