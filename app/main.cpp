@@ -1,12 +1,12 @@
 // glyphkiln: converts a TrueType font into a bitmap font. One invocation runs
 // the whole conversion: settings, font, atlas, then the output stages.
 #include "app/image_stage.h"
-#include "app/libraries.h"
 #include "app/output_name.h"
 #include "app/pixel_size.h"
 #include "atlas/atlas.h"
 #include "atlas/font_safety.h"
 #include "atlas/grid.h"
+#include "atlas/libraries.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "files/file_identity.h"

@@ -3,9 +3,9 @@
 // run on the heavy job's atlas, DejaVu Sans at 150 points in a 2048 texture
 // with the extended set: 4,194,304 pixels of real glyphs, mostly black or
 // solid white with antialiased edges. Throughput is in plane bytes per second.
-#include "app/libraries.h"
 #include "app/pixel_size.h"
 #include "atlas/atlas.h"
+#include "atlas/libraries.h"
 #include "fontfile/pixel_reader.h"
 #include "fontfile/rle.h"
 

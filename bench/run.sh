@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures glyphkiln against the library floor (bench/floor.c, a C program
-# that loads no C++ runtime) on the two reference jobs, then runs the
-# micro-benchmarks of the font file's loops.
+# that loads no C++ runtime) on the two reference jobs, then gkf's kerning
+# pass (bench/kerning_pass.cpp), then runs the micro-benchmarks of the font
+# file's loops.
 #
 #   bash bench/run.sh            # BENCH_RUNS=N sets the timed runs per program (default 31)
 #
@@ -15,7 +16,9 @@
 #   largest of five more runs each (timed apart, so that the wrapper's own
 #   start-up does not blur the wall times).
 # Targets: both jobs at most 1.05 × the floor's instructions, and the heavy
-# job at most 40 MiB of peak memory.
+# job at most 40 MiB of peak memory. The kerning pass, for the heavy job's
+# font file (224 × 224 pairs of DejaVu Sans at 150 points), at most the
+# instructions of glyphkiln's heavy job.
 # Exits with status 1 when a target is missed, or when the two programs do not
 # produce the same atlas image (then the floor would not be doing the same work).
 set -euo pipefail
@@ -32,6 +35,7 @@ cmake --build build-bench -j2 >/dev/null
 built=$PWD/build-bench
 glyphkiln=$built/glyphkiln
 floor=$built/glyphkiln_floor
+kerning=$built/glyphkiln_kerning_pass
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -96,6 +100,7 @@ bench_job() {
   local tool_instructions base_instructions
   tool_instructions=$(instructions "${tool[@]}")
   base_instructions=$(instructions "${base[@]}")
+  last_instructions=$tool_instructions
 
   rm -f tool.times tool.peaks base.times base.peaks
   "${tool[@]}"
@@ -128,7 +133,21 @@ bench_job() {
 
 echo "glyphkiln against the library floor, $(date -u +%Y-%m-%d), $(nproc) cores"
 bench_job heavy 1.05 40 150 2048 -ext-charset
+heavy_instructions=$last_instructions
 bench_job typical 1.05 0 12 256
+
+# The pass alone is what the target applies to: the program around it also
+# starts and reads the 4 MiB font file.
+"$glyphkiln" font.ttf 150 2048 -ext-charset >/dev/null
+pass_instructions=$(instructions --toggle-collect='font_kerning_pairs*' "$kerning" font.ttf font.gkf)
+program_instructions=$(instructions "$kerning" font.ttf font.gkf)
+echo
+echo "kerning pass: the heavy job's font file, 224 x 224 pairs, $("$kerning" font.ttf font.gkf)"
+awk -v pass="$pass_instructions" -v program="$program_instructions" -v heavy="$heavy_instructions" 'BEGIN {
+  printf "  %-44s %15d %8.3f\n", "instructions, the pass / the heavy job", pass, pass / heavy
+  printf "  %-44s %15d\n", "instructions, the whole program", program
+}'
+check "pass at most the heavy job's instructions" "$pass_instructions <= $heavy_instructions"
 
 echo
 echo "Micro-benchmarks on the heavy job's atlas (plane bytes per second):"

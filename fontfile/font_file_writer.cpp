@@ -1,29 +1,28 @@
 // The font file writer.
 #include "fontfile/font_file_writer.h"
 
-#include "atlas/character_measure.h"
 #include "fontfile/font_file_format.h"
 #include "files/output_file.h"
 #include "fontfile/pixel_reader.h"
 #include "fontfile/rle.h"
+#include "fontfile/stored_measures.h"
 
-#include <array>
 #include <memory>
 #include <new>
 
 namespace {
 
-FontFileHeader read_font_header(TTF_Font* font, std::int32_t point_size, CharacterSet set,
-                                bool& clamped)
+FontFileHeader font_header(const StoredMeasures& measures, std::int32_t point_size,
+                           CharacterSet set, int style)
 {
     FontFileHeader header;
     header.character_set = static_cast<std::uint8_t>(set);
     header.point_size = static_cast<std::uint8_t>(point_size);
-    header.style = static_cast<std::uint8_t>(TTF_GetFontStyle(font));
-    header.height = metric_byte(TTF_FontHeight(font), clamped);
-    header.ascent = metric_byte(TTF_FontAscent(font), clamped);
-    header.descent = descent_byte(TTF_FontDescent(font), clamped);
-    header.line_skip = metric_byte(TTF_FontLineSkip(font), clamped);
+    header.style = static_cast<std::uint8_t>(style);
+    header.height = measures.height;
+    header.ascent = measures.ascent;
+    header.descent = measures.descent;
+    header.line_skip = measures.line_skip;
     return header;
 }
 
@@ -35,12 +34,8 @@ bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t poin
     const CharacterSet set = character_set_for(ext_charset);
     metrics_clamped = false;
 
-    const FontFileHeader header = read_font_header(font, point_size, set, metrics_clamped);
-    std::array<std::uint8_t, character_count(CharacterSet::extended)> widths{};
-    for (int code = first_character_code; code <= last_character_code(set); ++code) {
-        widths[static_cast<std::size_t>(code - first_character_code)] =
-            metric_byte(measure_character(font, code).width, metrics_clamped);
-    }
+    const StoredMeasures measures = stored_measures(font, set, metrics_clamped);
+    const FontFileHeader header = font_header(measures, point_size, set, TTF_GetFontStyle(font));
 
     OutputFile file;
     if (!file.open(path)) {
@@ -59,7 +54,7 @@ bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t poin
         rle_encode(runs.get(), plane.get(), static_cast<std::int32_t>(pixels));
 
     const FontFilePrefix prefix =
-        encode_font_file_prefix(header, set, widths.data(), static_cast<std::uint32_t>(texture_size),
+        encode_font_file_prefix(header, set, measures.widths.data(), static_cast<std::uint32_t>(texture_size),
                                 static_cast<std::uint32_t>(run_bytes));
     file.write(prefix.bytes.data(), prefix.size);
     file.write(runs.get(), static_cast<std::size_t>(run_bytes));

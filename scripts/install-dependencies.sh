@@ -10,11 +10,13 @@ packages=(
   libsdl1.2-dev libsdl-ttf2.0-dev  # SDL 1.2 and SDL_ttf 2.0
   libpng-dev                     # PNG images written by gkf
   libpugixml-dev                 # the XML descriptor written by gkf
+  libharfbuzz-dev                # the source font's kerning, read by gkf
   nlohmann-json3-dev             # JSON written by gkf (header only: build time)
   libgtest-dev googletest        # GoogleTest
   clang libclang-rt-14-dev       # the fuzzers (libFuzzer, AddressSanitizer)
-  python3-fonttools              # cutting the conversion fuzzer's seed fonts
+  python3-fonttools              # the fuzzers' seed fonts; the kerning tests' oracle
   fonts-dejavu-core              # the default font, and the fonts the tests convert
+  fonts-liberation2              # a second family for the kerning tests
   valgrind                       # the memcheck test; instruction counts in the benchmark
   clang-tidy                     # static checks in scripts/test.sh
   libbenchmark-dev               # Google Benchmark, for the micro-benchmarks

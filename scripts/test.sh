@@ -5,9 +5,9 @@
 #    settings never reach a build/ configured by hand);
 # 2. builds and runs the whole test suite again under AddressSanitizer and
 #    UndefinedBehaviorSanitizer (build-asan/), failing on any report;
-# 3. fuzzes the font file reader and the whole conversion in a separate clang
-#    build (build-fuzz/): each one's seeds, then a bounded number of runs or
-#    a bounded time;
+# 3. fuzzes the font file reader, the whole conversion and gkf's kerning path
+#    in a separate clang build (build-fuzz/): each one's seeds, then a
+#    bounded number of runs or a bounded time;
 # 4. runs clang-tidy over every source file the main build compiles
 #    (configuration: .clang-tidy);
 # 5. builds the Debian package and checks it, lintian included
@@ -57,12 +57,13 @@ ASAN_OPTIONS=exitcode=86:detect_leaks=1:detect_stack_use_after_return=1:check_in
 UBSAN_OPTIONS=exitcode=86:print_stacktrace=1 \
   ctest_leaving_nothing --test-dir build-asan --output-on-failure -j"$jobs"
 
-echo "== The font file reader and the whole conversion under libFuzzer"
+echo "== The font file reader, the whole conversion and the kerning under libFuzzer"
 # Each fuzzer replays its seeds, then runs for a bounded number of inputs
-# (the reader) or a bounded time (the conversion, about two minutes).
+# (the reader) or a bounded time (the conversion about two minutes, the
+# kerning one).
 CXX=clang++ cmake -S . -B build-fuzz -DGLYPHKILN_BUILD_TESTS=OFF -DGLYPHKILN_BUILD_FUZZERS=ON \
   -DGLYPHKILN_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target font_file_reader_fuzz conversion_fuzz
+cmake --build build-fuzz -j"$jobs" --target font_file_reader_fuzz conversion_fuzz kerning_fuzz
 ctest --test-dir build-fuzz -L fuzz --output-on-failure
 
 echo "== clang-tidy"

@@ -2,8 +2,8 @@
 // tests that render or measure in process.
 #pragma once
 
-#include "app/libraries.h"
 #include "app/pixel_size.h"
+#include "atlas/libraries.h"
 
 #include <string>
 

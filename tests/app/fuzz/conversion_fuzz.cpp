@@ -6,10 +6,10 @@
 // Input: byte 0 picks the point size (1 to 48), byte 1 the switches (bit 0
 // bold, 1 italic, 2 underline, 3 solid, 4 extended set, 5 a 256 texture
 // instead of 128); the rest is the font.
-#include "app/libraries.h"
 #include "app/pixel_size.h"
 #include "atlas/atlas.h"
 #include "atlas/font_safety.h"
+#include "atlas/libraries.h"
 #include "fontfile/font_file_reader.h"
 #include "fontfile/font_file_writer.h"
 

@@ -1,4 +1,5 @@
-// Owners for the run's library state: SDL_ttf, SDL and the open font.
+// Owners for SDL_ttf, SDL and an open font, for every program that opens
+// fonts: glyphkiln for its run, gkf to read a source font's kerning.
 #pragma once
 
 #include <SDL.h>
