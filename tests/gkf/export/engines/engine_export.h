@@ -31,8 +31,10 @@ struct ExportCase {
     const char* font;                         // a DejaVu font file
     std::vector<std::string> conversion;      // glyphkiln's arguments after the font
     std::string text;                         // UTF-8; '\n' ends a line
-    std::vector<std::string> export_options;  // more gkf export options (kerning, one day)
-    std::vector<std::string> render_options;  // more gkf render options, to match them
+    // More options for gkf export and for gkf render, alike: a kerned case
+    // gives both "--kerning" and its font's path.
+    std::vector<std::string> export_options;
+    std::vector<std::string> render_options;
 };
 
 // The cases every engine draws: the basic and the extended set (é, ß and ÿ
