@@ -84,6 +84,8 @@ check_form() {
   "$cmake" --build "$build" -j2 >"$log" 2>&1 || fail "$form: the build after touching a font failed"
   [ "$(conversions "$log")" = "sans_12 sans_24" ] ||
     fail "$form: touching DejaVuSans.ttf converted: '$(conversions "$log")', expected 'sans_12 sans_24'"
+  grep -qF "gkf: exporting sans_24.gkf as sans_24.fnt (xml, kerned) and sans_24.png" "$log" ||
+    fail "$form: touching DejaVuSans.ttf did not export sans_24 again, kerned by it"
   "$build/font_check" || fail "$form: font_check failed after the font was touched"
 
   touch "$program"
@@ -129,6 +131,7 @@ sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;4096	glyphkiln_add_font(sans): TEXTU
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BLOD	glyphkiln_add_font(sans): unknown argument "BLOD"
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BMFONT_FORMAT;xml	glyphkiln_add_font(sans): BMFONT_FORMAT is given without BMFONT
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BMFONT;BMFONT_FORMAT;yaml	glyphkiln_add_font(sans): BMFONT_FORMAT "yaml" is not one of text, xml, binary, json
+sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;KERNING	glyphkiln_add_font(sans): KERNING is given without BMFONT; the kerning pairs go into the BMFont descriptor
 sans;FONT;@FONT@.missing;POINT_SIZE;12;TEXTURE_SIZE;256	glyphkiln_add_font(sans): FONT @FONT@.missing does not exist
 fonts/sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256	glyphkiln_add_font(fonts/sans): the name may hold only letters, digits and _ . + -
 CASES
