@@ -9,7 +9,6 @@
 #include "atlas/libraries.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "files/file_identity.h"
 #include "fontfile/font_file_writer.h"
 
 #include <string>
@@ -67,12 +66,11 @@ int main(int argc, char** argv)
     bool outputs_written = true;
 
     // The font file is written before the grid is drawn, so it never holds the
-    // grid. An output that is the font itself (a font named font.gkf, or a
-    // link to it) is not written: replacing it would destroy the input.
+    // grid. Neither output replaces the font itself (a font named font.gkf,
+    // or a link to it): that would destroy the input.
     bool metrics_clamped = false;
-    if (names_same_file(font_file_path, settings.font_file) ||
-        !write_font_file(atlas.get(), font.get(), settings.point_size, font_file_path,
-                         settings.ext_charset, metrics_clamped)) {
+    if (!write_font_file(atlas.get(), font.get(), settings.point_size, font_file_path,
+                         settings.font_file, settings.ext_charset, metrics_clamped)) {
         print_line("Error saving .gkf file");
         outputs_written = false;
     } else if (metrics_clamped) {
@@ -83,8 +81,7 @@ int main(int argc, char** argv)
         draw_grid(atlas.get());
     }
 
-    if (settings.bmp && (names_same_file(image_path, settings.font_file) ||
-                         !save_atlas_image(atlas.get(), image_path))) {
+    if (settings.bmp && !save_atlas_image(atlas.get(), image_path, settings.font_file)) {
         print_line("Error saving .bmp file");
         outputs_written = false;
     }

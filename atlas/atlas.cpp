@@ -3,6 +3,7 @@
 
 #include "atlas/character_measure.h"
 #include "atlas/font_safety.h"
+#include "atlas/one_character_text.h"
 #include "cli/console.h"
 #include "fontfile/cell_geometry.h"
 

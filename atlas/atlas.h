@@ -2,7 +2,7 @@
 // each rendered white on black and centred in its cell of a 16-column grid.
 #pragma once
 
-#include "atlas/character_set.h"
+#include "fontfile/character_set.h"
 #include "atlas/surface_handle.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 // Character measurement through SDL_ttf.
 #include "atlas/character_measure.h"
 
-#include "atlas/character_set.h"
+#include "atlas/one_character_text.h"
 
 CharacterSize measure_character(TTF_Font* font, int code)
 {

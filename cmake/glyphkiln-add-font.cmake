@@ -121,7 +121,8 @@ function(glyphkiln_add_font name)
   # that glyphkiln never writes over the link.
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/glyphkiln_add_font/${name}")
   get_filename_component(extension "${font}" LAST_EXT)
-  if(extension STREQUAL "" OR extension STREQUAL ".gkf" OR extension STREQUAL ".bmp")
+  if(extension STREQUAL "" OR extension STREQUAL ".gkf" OR extension STREQUAL ".bmp"
+     OR extension MATCHES ";")
     set(extension ".ttf")
   endif()
   set(staged_font "${stage}/${name}${extension}")
@@ -149,14 +150,30 @@ function(glyphkiln_add_font name)
     message(FATAL_ERROR "${where}: FONT ${font} is also where the conversion would write")
   endif()
 
+  # A font path may hold ";", which the command's and DEPENDS's lists would
+  # split it at: the command gets it as $<SEMICOLON>. Make cannot name such
+  # a path as a prerequisite at all, so the build then depends on the staged
+  # link, made now, through which make and Ninja see the font's own time.
+  string(REPLACE ";" "$<SEMICOLON>" font_argument "${font}")
+  set(font_dependency "${font}")
+  if(font MATCHES ";")
+    if(font_is_generated)
+      message(FATAL_ERROR "${where}: FONT ${font} is made by the build and holds \";\", "
+              "which no build rule can depend on")
+    endif()
+    file(MAKE_DIRECTORY "${stage}")
+    file(CREATE_LINK "${font}" "${staged_font}" SYMBOLIC)
+    set(font_dependency "${staged_font}")
+  endif()
+
   get_filename_component(font_name "${font}" NAME)
   add_custom_command(OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${stage}" "${output_dir}"
-    COMMAND "${CMAKE_COMMAND}" -E create_symlink "${font}" "${staged_font}"
+    COMMAND "${CMAKE_COMMAND}" -E create_symlink "${font_argument}" "${staged_font}"
     COMMAND glyphkiln::glyphkiln "${staged_font}" ${arg_POINT_SIZE} ${arg_TEXTURE_SIZE} ${flags}
     COMMAND "${CMAKE_COMMAND}" -E copy ${staged_outputs} "${output_dir}"
     COMMAND "${CMAKE_COMMAND}" -E rm -f ${staged_outputs}
-    DEPENDS "${font}" glyphkiln::glyphkiln
+    DEPENDS "${font_dependency}" glyphkiln::glyphkiln
     COMMENT "glyphkiln: converting ${font_name} at ${arg_POINT_SIZE} points into ${name}.gkf"
     VERBATIM)
   set(all_outputs ${outputs})
@@ -175,8 +192,8 @@ function(glyphkiln_add_font name)
     set(kerning_dependency)
     set(kerned "")
     if(arg_KERNING)
-      set(kerning_arguments --kerning "${font}")
-      set(kerning_dependency "${font}")
+      set(kerning_arguments --kerning "${font_argument}")
+      set(kerning_dependency "${font_dependency}")
       set(kerned ", kerned")
     endif()
     add_custom_command(OUTPUT "${fnt}" "${page}"

@@ -1,14 +1,16 @@
 // Removing registered temporary files when an interrupting signal arrives.
-// Everything the handler touches is written before the slot is marked used,
-// and the handler calls only async-signal-safe functions (unlink, sigaction,
-// raise).
+// A slot is filled only while the signals are held back and emptied by one
+// write, so the handler never sees one half-written; it calls only
+// async-signal-safe functions (unlinkat, sigaction, raise).
 #include "files/interrupt_cleanup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace {
 
@@ -17,8 +19,10 @@ constexpr int interrupting_signals[] = {SIGINT, SIGTERM, SIGHUP};
 // A program has at most a few outputs on the way at once (gkf export: two).
 constexpr int slot_count = 8;
 
+// A name in a folder: a path of any length, removed with one unlinkat.
 struct Slot {
-    char path[PATH_MAX];
+    int folder;
+    char name[NAME_MAX + 1];
     volatile std::sig_atomic_t used;
 };
 
@@ -29,7 +33,7 @@ extern "C" void remove_registered_files(int signal_number)
 {
     for (Slot& slot : slots) {
         if (slot.used != 0) {
-            unlink(slot.path);
+            unlinkat(slot.folder, slot.name, 0);
         }
     }
     // Back to the default action, then the same signal again: it is delivered
@@ -70,17 +74,18 @@ sigset_t interrupting_set()
     return set;
 }
 
-}  // namespace
-
-int remove_on_interrupt(const std::string& path)
+// The handle of a free slot now holding `name` in `folder`, or -1 with errno set.
+int register_name(int folder, const std::string& name)
 {
-    if (path.size() >= PATH_MAX) {
+    if (name.size() > NAME_MAX) {
+        errno = ENAMETOOLONG;
         return -1;
     }
     for (int handle = 0; handle < slot_count; ++handle) {
         Slot& slot = slots[handle];
         if (slot.used == 0) {
-            std::memcpy(slot.path, path.c_str(), path.size() + 1);
+            slot.folder = folder;
+            std::memcpy(slot.name, name.c_str(), name.size() + 1);
             slot.used = 1;
             if (!handler_installed) {
                 install_handler();
@@ -88,7 +93,30 @@ int remove_on_interrupt(const std::string& path)
             return handle;
         }
     }
+    errno = EMFILE;
     return -1;
+}
+
+}  // namespace
+
+int create_removed_on_interrupt(int folder, const std::string& name,
+                                const std::function<int()>& create, int& handle)
+{
+    // Registered before it is made, so that a name that cannot be registered
+    // costs no file to take back.
+    const InterruptsDeferred deferred;
+    handle = register_name(folder, name);
+    if (handle < 0) {
+        return -1;
+    }
+    const int result = create();
+    if (result < 0) {
+        const int error_number = errno;
+        forget_on_interrupt(handle);
+        handle = -1;
+        errno = error_number;
+    }
+    return result;
 }
 
 void forget_on_interrupt(int handle)

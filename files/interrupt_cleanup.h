@@ -3,23 +3,30 @@
 #pragma once
 
 #include <csignal>
+#include <functional>
 #include <string>
 
-// Registers the temporary file at `path` for removal should SIGINT, SIGTERM or
-// SIGHUP end the process, and installs the handler for those signals the
-// first time (a signal the process ignores stays ignored). The handler
-// unlinks every registered path, then lets the signal end the process as it
+// Creates a file through `create` and registers it, as `name` in the folder
+// open as `folder`, for removal should SIGINT, SIGTERM or SIGHUP end the
+// process. The signals are held back from before the file exists until it is
+// registered, so that none falls in between. The first call installs the
+// handler for those signals (a signal the process ignores stays ignored); it
+// removes every registered name, then lets the signal end the process as it
 // would have, with the same status.
 //
-// Returns a handle for forget_on_interrupt, or -1 when the path cannot be
-// registered (too long, or every one of the few slots in use); the caller
-// then must not create the file. Register with the signals deferred (see
-// InterruptsDeferred) around the creation, so that no signal falls between
-// the file's creation and its registration.
+// `create` makes the file at `name` in `folder` and returns 0 or more (a
+// descriptor, say), or -1 with errno set. Returns what `create` returned, with
+// `handle` set for forget_on_interrupt. Returns -1 with errno set, `handle`
+// -1 and nothing registered when `create` fails, or when the name cannot be
+// registered (ENAMETOOLONG: longer than a file name may be; EMFILE: every one
+// of the few slots in use), in which case `create` is not called.
 //
-// Limits: one thread; a handler another part of the program installs for
-// these signals later replaces this one; SIGKILL cannot be caught.
-int remove_on_interrupt(const std::string& path);
+// Names are relative to the folder, whatever the length of its path, so
+// `folder` must stay open until the name is forgotten. Limits: one thread; a
+// handler another part of the program installs for these signals later
+// replaces this one; SIGKILL cannot be caught.
+int create_removed_on_interrupt(int folder, const std::string& name,
+                                const std::function<int()>& create, int& handle);
 
 // Stops removing the registered file of `handle` (-1 is ignored). Call it
 // after the file has been renamed or removed, never before: until then an

@@ -4,91 +4,28 @@
 
 #include "files/interrupt_cleanup.h"
 #include "files/path_names.h"
+#include "files/replaceable_paths.h"
+#include "files/temporary_names.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
-// Empty when whatever stands at `path` may be replaced; otherwise why not.
-std::string why_not_replaceable(const std::string& path)
-{
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) {
-        // Nothing there is fine; any other trouble (a file where a folder
-        // should be, a name too long) comes back when the file is created.
-        return "";
-    }
-    if (S_ISDIR(status.st_mode)) {
-        return std::strerror(EISDIR);
-    }
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        return "it is a device, not a file";
-    }
-    if (!S_ISLNK(status.st_mode)) {
-        return "";   // a regular file, a FIFO or a socket
-    }
-    // /dev/stdout and its kind lead into /proc: a process's own descriptors.
-    std::array<char, PATH_MAX> target{};
-    const ssize_t length = readlink(path.c_str(), target.data(), target.size() - 1);
-    const bool into_proc = length > 0 && std::strncmp(target.data(), "/proc/", 6) == 0;
-    struct stat led_to {};
-    if (!into_proc && (stat(path.c_str(), &led_to) != 0 || S_ISREG(led_to.st_mode))) {
-        return "";   // dangling, or a link to a file: the link is replaced
-    }
-    return "it is a link to a folder, device, pipe or socket, not to a file";
-}
-
-bool named_files_only = false;
+bool basic_operations_only = false;
 
 // Unnamed temporary files need /proc to be given a name when they are done.
 bool unnamed_files_can_be_linked()
 {
     static const bool available = access("/proc/self/fd", X_OK) == 0;
-    return available && !named_files_only;
-}
-
-// 0666 less the umask: the mode open() gives a new file.
-mode_t new_file_mode()
-{
-    const mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
-}
-
-// The name pattern of the hidden temporary file beside `path`, ending in
-// the six characters to vary. The output's name is cut so that the whole
-// stays within a file name's limit.
-std::string temporary_pattern(const std::string& path)
-{
-    constexpr std::size_t longest_kept_name = 200;
-    const std::string name = last_path_component(path).substr(0, longest_kept_name);
-    return containing_folder(path) + "/." + name + ".XXXXXX";
-}
-
-// Replaces the trailing XXXXXX of `pattern` with random letters and digits.
-bool randomise_pattern(std::string& pattern)
-{
-    static constexpr char alphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::array<unsigned char, 6> random{};
-    if (getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size())) {
-        return false;
-    }
-    const std::size_t start = pattern.size() - random.size();
-    for (std::size_t index = 0; index < random.size(); ++index) {
-        pattern[start + index] = alphabet[random[index] % (sizeof alphabet - 1)];
-    }
-    return true;
+    return available && !basic_operations_only;
 }
 
 void ignore_file_size_signal()
@@ -97,52 +34,70 @@ void ignore_file_size_signal()
     static_cast<void>(ignored);
 }
 
+// A new, empty file of ours at `name` in `folder`, or -1 with errno set when
+// the name is taken or the file cannot be made.
+int create_exclusively(int folder, const std::string& name)
+{
+    return ::openat(folder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// True when the filesystem refused RENAME_EXCHANGE itself, rather than the
+// names it was given.
+bool exchange_unsupported(int error_number)
+{
+    return error_number == EINVAL || error_number == ENOSYS || error_number == EOPNOTSUPP;
+}
+
 }  // namespace
 
-void use_named_temporary_files(bool named)
+void use_basic_file_operations(bool basic)
 {
-    named_files_only = named;
+    basic_operations_only = basic;
 }
 
 OutputFile::~OutputFile()
 {
+    drop_previous();
     discard();
 }
 
-bool OutputFile::open(const std::string& path)
+bool OutputFile::open(const std::string& path, const std::string& input_path)
 {
     ignore_file_size_signal();
+    drop_previous();
     discard();
-    path_ = path;
     failed_ = false;
     sealed_ = false;
     error_.clear();
 
-    const std::string refusal = why_not_replaceable(path);
+    // A longer path is no path to the system; the folder's descriptor would
+    // reach a file there all the same.
+    if (path.size() >= PATH_MAX) {
+        return fail(ENAMETOOLONG);
+    }
+    folder_.reset(::open(containing_folder(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder_.get() < 0) {
+        return fail(errno);
+    }
+    name_ = last_path_component(path);
+    const std::string refusal = why_not_replaceable(folder_.get(), name_, input_path);
     if (!refusal.empty()) {
         return fail(refusal);
     }
 
     int descriptor = -1;
     if (unnamed_files_can_be_linked()) {
-        descriptor = ::open(containing_folder(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        descriptor = ::openat(folder_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     }
     if (descriptor < 0) {
         // Some filesystems refuse unnamed files: a named one, removed on an
         // interruption from the moment it exists.
-        std::string pattern = temporary_pattern(path);
-        const InterruptsDeferred deferred;
-        descriptor = mkostemp(pattern.data(), O_CLOEXEC);
+        const int folder = folder_.get();
+        descriptor = create_hidden_temporary(
+            folder, name_, [folder](const std::string& name) { return create_exclusively(folder, name); },
+            temporary_name_, interrupt_handle_);
         if (descriptor < 0) {
             return fail(errno);
-        }
-        temporary_path_ = pattern;
-        interrupt_handle_ = remove_on_interrupt(temporary_path_);
-        if (interrupt_handle_ < 0 || fchmod(descriptor, new_file_mode()) != 0) {
-            const int error_number = interrupt_handle_ < 0 ? ENAMETOOLONG : errno;
-            ::close(descriptor);
-            discard();
-            return fail(error_number);
         }
     }
     stream_ = fdopen(descriptor, "wb");
@@ -191,38 +146,33 @@ bool OutputFile::seal()
         discard();
         return false;
     }
-    if (std::fflush(stream_) != 0 || std::ferror(stream_) != 0) {
+    struct stat status {};
+    if (std::fflush(stream_) != 0 || std::ferror(stream_) != 0 ||
+        fstat(fileno(stream_), &status) != 0) {
         // A library writing through stream() may have failed earlier; the
         // flush then usually fails again with the same reason.
         const int error_number = errno != 0 ? errno : EIO;
         discard();
         return fail(error_number);
     }
-    if (temporary_path_.empty()) {
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    if (temporary_name_.empty()) {
         // The unnamed file gets a name beside the output: it must exist as a
-        // name for rename() to move it, and it vanishes if we stop before.
-        const InterruptsDeferred deferred;
+        // name for the rename to move it, and it vanishes if we stop before.
         const std::string descriptor_path = "/proc/self/fd/" + std::to_string(fileno(stream_));
-        std::string name = temporary_pattern(path_);
-        int attempts = 0;
-        int linked = -1;
-        do {
-            if (!randomise_pattern(name)) {
-                break;
-            }
-            linked = linkat(AT_FDCWD, descriptor_path.c_str(), AT_FDCWD, name.c_str(),
-                            AT_SYMLINK_FOLLOW);
-        } while (linked != 0 && errno == EEXIST && ++attempts < 100);
-        if (linked != 0) {
+        const int folder = folder_.get();
+        const int linked = create_hidden_temporary(
+            folder, name_,
+            [&descriptor_path, folder](const std::string& name) {
+                return linkat(AT_FDCWD, descriptor_path.c_str(), folder, name.c_str(),
+                              AT_SYMLINK_FOLLOW);
+            },
+            temporary_name_, interrupt_handle_);
+        if (linked < 0) {
             const int error_number = errno;
             discard();
             return fail(error_number);
-        }
-        temporary_path_ = name;
-        interrupt_handle_ = remove_on_interrupt(temporary_path_);
-        if (interrupt_handle_ < 0) {
-            discard();
-            return fail(ENAMETOOLONG);
         }
     }
     // A close can still fail (a deferred write error): then the file is not whole.
@@ -246,16 +196,121 @@ bool OutputFile::commit()
         return false;
     }
     const InterruptsDeferred deferred;
-    if (std::rename(temporary_path_.c_str(), path_.c_str()) != 0) {
+    if (renameat(folder_.get(), temporary_name_.c_str(), folder_.get(), name_.c_str()) != 0) {
         const int error_number = errno;
         discard();
         return fail(error_number);
     }
     forget_on_interrupt(interrupt_handle_);
     interrupt_handle_ = -1;
-    temporary_path_.clear();
+    temporary_name_.clear();
     sealed_ = false;
     return true;
+}
+
+bool OutputFile::commit_keeping_previous()
+{
+    drop_previous();
+    if (!sealed_) {
+        return commit();
+    }
+    const InterruptsDeferred deferred;
+    struct stat status {};
+    if (fstatat(folder_.get(), name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISDIR(status.st_mode)) {
+        // Nothing to keep; or a folder, over which the rename fails as it should.
+        if (!commit()) {
+            return false;
+        }
+        previous_ = Previous::nothing_there;
+        return true;
+    }
+    if (!basic_operations_only) {
+        if (renameat2(folder_.get(), temporary_name_.c_str(), folder_.get(), name_.c_str(),
+                      RENAME_EXCHANGE) == 0) {
+            // The temporary name holds the previous file now, still to be
+            // removed should an interruption come.
+            previous_name_ = temporary_name_;
+            previous_handle_ = interrupt_handle_;
+            previous_ = Previous::kept;
+            temporary_name_.clear();
+            interrupt_handle_ = -1;
+            sealed_ = false;
+            return true;
+        }
+        if (!exchange_unsupported(errno)) {
+            const int error_number = errno;
+            discard();
+            return fail(error_number);
+        }
+    }
+    if (!move_previous_aside()) {
+        return false;
+    }
+    if (!commit()) {
+        restore_previous();
+        return false;
+    }
+    return true;
+}
+
+bool OutputFile::move_previous_aside()
+{
+    // A hidden name of our own first, so that the move replaces nothing of
+    // anyone else's.
+    const int folder = folder_.get();
+    const int placeholder = create_hidden_temporary(
+        folder, name_, [folder](const std::string& name) { return create_exclusively(folder, name); },
+        previous_name_, previous_handle_);
+    if (placeholder < 0) {
+        const int error_number = errno;
+        discard();
+        return fail(error_number);
+    }
+    ::close(placeholder);
+    if (renameat(folder, name_.c_str(), folder, previous_name_.c_str()) != 0) {
+        const int error_number = errno;
+        unlinkat(folder, previous_name_.c_str(), 0);
+        forget_on_interrupt(previous_handle_);
+        previous_handle_ = -1;
+        previous_name_.clear();
+        discard();
+        return fail(error_number);
+    }
+    previous_ = Previous::kept;
+    return true;
+}
+
+bool OutputFile::restore_previous()
+{
+    const InterruptsDeferred deferred;
+    bool restored = true;
+    if (previous_ == Previous::kept) {
+        restored = renameat(folder_.get(), previous_name_.c_str(), folder_.get(), name_.c_str()) == 0;
+        // Put back, or left under its hidden name rather than lost.
+        forget_on_interrupt(previous_handle_);
+    } else if (previous_ == Previous::nothing_there) {
+        struct stat status {};
+        if (fstatat(folder_.get(), name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            status.st_dev == device_ && status.st_ino == inode_) {
+            restored = unlinkat(folder_.get(), name_.c_str(), 0) == 0;
+        }
+    }
+    previous_ = Previous::none;
+    previous_name_.clear();
+    previous_handle_ = -1;
+    return restored;
+}
+
+void OutputFile::drop_previous()
+{
+    if (previous_ == Previous::kept) {
+        unlinkat(folder_.get(), previous_name_.c_str(), 0);
+        forget_on_interrupt(previous_handle_);
+    }
+    previous_ = Previous::none;
+    previous_name_.clear();
+    previous_handle_ = -1;
 }
 
 bool OutputFile::fail(int error_number)
@@ -279,9 +334,9 @@ void OutputFile::discard()
         static_cast<void>(std::fclose(stream_));
         stream_ = nullptr;
     }
-    if (!temporary_path_.empty()) {
-        unlink(temporary_path_.c_str());
-        temporary_path_.clear();
+    if (!temporary_name_.empty()) {
+        unlinkat(folder_.get(), temporary_name_.c_str(), 0);
+        temporary_name_.clear();
     }
     forget_on_interrupt(interrupt_handle_);
     interrupt_handle_ = -1;

@@ -1,6 +1,10 @@
 // Output files that replace what stands at their path whole, or not at all.
 #pragma once
 
+#include "files/descriptor.h"
+
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -14,11 +18,17 @@
 //
 // The temporary file is unnamed where the filesystem allows it (O_TMPFILE),
 // so that even SIGKILL leaves nothing behind; elsewhere it is a hidden file
-// beside the output (".NAME.XXXXXX"), removed on failure and when SIGINT,
-// SIGTERM or SIGHUP end the process (see interrupt_cleanup.h). Either way it
-// is named for the instant between closing it and renaming it, in which only
-// SIGKILL (or a crash) can leave it behind. The new file's permissions are
-// 0666 less the umask, whatever the replaced file had.
+// beside the output (".NAME.XXXXXX", see temporary_names.h), which has its
+// name from the moment it is created: it is removed on failure and when
+// SIGINT, SIGTERM or SIGHUP end the process, but SIGKILL (or a crash) at any
+// point while it is written leaves it behind. An unnamed file is named the
+// same way for the instant between closing it and renaming it, in which only
+// SIGKILL or a crash can leave it behind. The new file's permissions are 0666
+// less the umask, whatever the replaced file had.
+//
+// Every step works relative to the output's folder, so any output path the
+// system accepts (up to PATH_MAX − 1 bytes) can be written: only the name's
+// own length limit matters, and the temporary name always fits it.
 //
 // Opening ignores SIGXFSZ for the rest of the process, so that a file-size
 // limit (ulimit -f) makes a write fail instead of killing the process.
@@ -33,15 +43,14 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
 
-    // Checks what stands at `path` and creates the temporary file. What may
-    // be replaced: nothing, a regular file, a symbolic link that dangles or
-    // leads to a regular file (the link is replaced, its target untouched),
-    // a FIFO or a socket (never opened). Returns false, with error() saying
-    // why and nothing created or changed, when the folder is missing or
-    // cannot be written, or a directory or a device stands at the path, or a
-    // link there leads to anything but a regular file or into /proc (so that
-    // names such as /dev/null or /dev/stdout are never replaced).
-    bool open(const std::string& path);
+    // Checks what stands at `path` (see why_not_replaceable: a directory, a
+    // device, a link to anything but a regular file or into /proc, and the
+    // file at `input_path` are refused, whatever name reaches them; an empty
+    // `input_path` protects nothing) and creates the temporary file. Returns
+    // false, with error() saying why and nothing created or changed, when
+    // the path is refused, is too long, or its folder is missing or cannot
+    // be written.
+    bool open(const std::string& path, const std::string& input_path);
 
     // Appends `size` bytes. Returns false when they did not all go out; once
     // a write has failed, every later one fails too, and commit() does.
@@ -68,6 +77,25 @@ public:
     // seal(), then commit().
     bool finish() { return seal() && commit(); }
 
+    // commit(), keeping what stood at the path, if anything, under a hidden
+    // name beside it until restore_previous() or drop_previous() (or the
+    // end of this object, which drops it): for outputs that must replace
+    // their paths together. Where the filesystem can exchange two names
+    // (RENAME_EXCHANGE) the path always holds the old file or the new one;
+    // elsewhere the old file is moved aside first, and the path is empty
+    // for the instant between the two renames. Returns false as commit()
+    // does, with the path as it was.
+    bool commit_keeping_previous();
+
+    // After commit_keeping_previous(): puts back what stood at the path, or,
+    // when nothing did, removes the new file (if it is still the one at the
+    // path). Returns false when that fails, leaving the previous file under
+    // its hidden name.
+    bool restore_previous();
+
+    // After commit_keeping_previous(): removes what stood at the path before.
+    void drop_previous();
+
     // Why the last failing call failed, in the system's words ("No space
     // left on device"); empty before any failure.
     const std::string& error() const { return error_; }
@@ -76,17 +104,30 @@ private:
     bool fail(int error_number);
     bool fail(const std::string& reason);
     void discard();
+    bool move_previous_aside();
 
     std::FILE* stream_ = nullptr;
-    std::string path_;
-    std::string temporary_path_;   // empty while the temporary file is unnamed
+    Descriptor folder_;            // the output's folder, for the *at calls
+    std::string name_;             // the output's name in it
+    std::string temporary_name_;   // empty while the temporary file is unnamed
     int interrupt_handle_ = -1;
     bool failed_ = false;
     bool sealed_ = false;
     std::string error_;
+
+    // The new file, to know it at the path again.
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+
+    // What commit_keeping_previous() kept.
+    enum class Previous { none, kept, nothing_there };
+    Previous previous_ = Previous::none;
+    std::string previous_name_;
+    int previous_handle_ = -1;
 };
 
-// Makes every temporary file a named one, as on filesystems that refuse
-// unnamed files (true), or goes back to unnamed ones where possible (false,
-// the default). For the tests of the named files' removal.
-void use_named_temporary_files(bool named);
+// Makes every OutputFile use only what every filesystem offers, as on those
+// that have no unnamed files (O_TMPFILE) and cannot exchange two names
+// (RENAME_EXCHANGE) (true), or goes back to the better ways where the
+// filesystem has them (false, the default). For the tests of the fallbacks.
+void use_basic_file_operations(bool basic);

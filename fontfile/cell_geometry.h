@@ -5,7 +5,7 @@
 // Integer arithmetic only; pure.
 #pragma once
 
-#include "atlas/character_set.h"
+#include "fontfile/character_set.h"
 
 constexpr int cells_per_row = 16;
 

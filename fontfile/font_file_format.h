@@ -21,7 +21,7 @@
 // Multi-byte integers are little-endian. There is no trailer.
 #pragma once
 
-#include "atlas/character_set.h"
+#include "fontfile/character_set.h"
 
 #include <algorithm>
 #include <array>

@@ -29,7 +29,8 @@ FontFileHeader font_header(const StoredMeasures& measures, std::int32_t point_si
 }  // namespace
 
 bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t point_size,
-                     const std::string& path, bool ext_charset, bool& metrics_clamped)
+                     const std::string& path, const std::string& input_path, bool ext_charset,
+                     bool& metrics_clamped)
 {
     const CharacterSet set = character_set_for(ext_charset);
     metrics_clamped = false;
@@ -38,7 +39,7 @@ bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t poin
     const FontFileHeader header = font_header(measures, point_size, set, TTF_GetFontStyle(font));
 
     OutputFile file;
-    if (!file.open(path)) {
+    if (!file.open(path, input_path)) {
         return false;
     }
 

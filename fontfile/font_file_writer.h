@@ -18,10 +18,12 @@
 // 0..255, the descent to −128..127), and `metrics_clamped` is then set to
 // true; otherwise it is false.
 //
-// The file replaces whatever stands at `path` whole (see OutputFile). Returns
-// true when it did. Returns false when the file cannot be created (see
-// OutputFile::open), a buffer cannot be allocated, or a write, flush, close
-// or the final rename fails; the path then holds what it held before.
-// Prints nothing.
+// The file replaces whatever stands at `path` whole (see OutputFile), and
+// never the file at `input_path` (the font read), whatever name reaches it.
+// Returns true when it did. Returns false when the file cannot be created or
+// its path is refused (see OutputFile::open), a buffer cannot be allocated,
+// or a write, flush, close or the final rename fails; the path then holds
+// what it held before. Prints nothing.
 bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t point_size,
-                     const std::string& path, bool ext_charset, bool& metrics_clamped);
+                     const std::string& path, const std::string& input_path, bool ext_charset,
+                     bool& metrics_clamped);

@@ -4,7 +4,7 @@
 // it is the font a file was made from.
 #pragma once
 
-#include "atlas/character_set.h"
+#include "fontfile/character_set.h"
 
 #include <SDL_ttf.h>
 

@@ -24,6 +24,7 @@ packages=(
   dpkg-dev lintian               # building the Debian package, and checking it
   man-db groff-base              # checking the manual pages
   love xvfb xauth libgl1-mesa-dri  # the export drawn by a real engine (LÖVE 11) under Xvfb
+  liballegro5-dev liballegro-image5-dev chromium  # and by Allegro 5, and by PixiJS and Phaser
 )
 # Node.js runs the export's third-party clients in the tests; a node already
 # on the machine (with its own npm) is used as it is.

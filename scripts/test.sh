@@ -13,8 +13,9 @@
 # 5. builds the Debian package and checks it, lintian included
 #    (build-package/);
 # 6. runs every test of the main build, valgrind's memcheck test, the export's
-#    client tests (which install their npm packages first) and the
-#    installation test among them.
+#    client tests and engine tests (which install their npm packages first;
+#    a missing engine fails the configuration) and the installation test
+#    among them.
 # The tests run with a temporary directory of their own, which must be empty
 # when they end: a test leaves nothing behind, whether it passes or fails.
 # Ends with CTest's summary of the main build.
@@ -42,7 +43,7 @@ ctest_leaving_nothing() {
 }
 
 cmake -S . -B "$build" -DGLYPHKILN_BUILD_TESTS=ON -DGLYPHKILN_BUILD_BENCHMARKS=ON \
-  -DGLYPHKILN_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  -DGLYPHKILN_REQUIRE_ENGINES=ON -DGLYPHKILN_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
 echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"

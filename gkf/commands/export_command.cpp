@@ -6,9 +6,9 @@
 #include "gkf/commands/kerning_option.h"
 #include "gkf/export/bmfont_descriptor.h"
 #include "gkf/export/bmfont_formats.h"
-#include "gkf/file_writing.h"
 #include "gkf/images/png_file.h"
 
+#include "files/output_batch.h"
 #include "files/path_names.h"
 
 namespace {

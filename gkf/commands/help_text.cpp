@@ -22,8 +22,10 @@ const char* const help_tail =
 const CommandOption help_option{"--help", nullptr, "show this help and exit"};
 const CommandOption version_option{"--version", nullptr, "show the version and licence and exit"};
 
-const std::string list_indent = "  ";
-// Where a command's help lines start: after the indent, the usage and two spaces.
+// Every entry of the two lists starts two spaces in.
+constexpr std::size_t list_indent = 2;
+// Where a command's help lines start, counted from 0: after the indent, up to
+// 32 characters of name and usage, and two spaces.
 constexpr std::size_t command_help_column = 36;
 constexpr std::size_t space_before_help = 2;
 
@@ -47,7 +49,7 @@ std::vector<std::string> lines_of(const std::string& help)
 // otherwise on the line below it.
 std::string list_entry(const std::string& label, const std::string& help, std::size_t column)
 {
-    std::string entry = list_indent + label;
+    std::string entry = std::string(list_indent, ' ') + label;
     std::size_t line_length = entry.size();
     if (line_length + space_before_help > column) {
         entry += "\n";
@@ -126,7 +128,7 @@ std::string options_list(const std::vector<CommandRow>& rows)
     for (const ListedOption& entry : listed) {
         widest_label = std::max(widest_label, option_label(entry.option).size());
     }
-    const std::size_t column = list_indent.size() + widest_label + space_before_help;
+    const std::size_t column = list_indent + widest_label + space_before_help;
     std::string text = "Options:\n";
     for (const ListedOption& entry : listed) {
         const std::string for_commands =

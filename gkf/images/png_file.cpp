@@ -2,7 +2,7 @@
 // error jumps inside the library, and PNG files written whole.
 #include "gkf/images/png_file.h"
 
-#include "gkf/file_writing.h"
+#include "files/output_batch.h"
 
 #include <png.h>
 

@@ -1,8 +1,8 @@
 // Opening and measuring a source font with SDL_ttf.
 #include "gkf/kerning/source_font.h"
 
-#include "atlas/character_set.h"
 #include "atlas/font_safety.h"
+#include "fontfile/character_set.h"
 #include "fontfile/point_size.h"
 #include "fontfile/stored_measures.h"
 

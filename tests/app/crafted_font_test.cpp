@@ -29,6 +29,7 @@ struct CraftedCase {
     std::int16_t ascender;    // font units; DejaVu Sans has 2048 per em, and 1901 / −483
     std::int16_t descender;
     std::uint16_t units_per_em = 0;   // 0: DejaVu's own 2048
+    bool every_glyph_left_out = false;   // so the atlas stays black
 };
 
 // SDL_ttf takes ascent = ceil(ascender × scale) and descent = ceil(descender
@@ -49,6 +50,13 @@ const CraftedCase crafted_cases[] = {
     // ceil(136.03) = 137, stored 127; height 195 − 137 + 1 = 59; line skip
     // ceil(600 × 199/2048) = ceil(58.3) = 59.
     {"DescentAbove127", "150", "2048", {59, 195, 127, 59}, 2000, 1400},
+    // The bound itself. 31 units per em at 24 points, 31 pixels: one pixel a
+    // unit, so ascent 800 and descent −223 give a height of 800 + 223 + 1 =
+    // 1024, the most accepted (stored 255, 255, −128, and line skip 1023 as
+    // 255); one unit lower, 1025, is refused. Most glyphs are over a thousand
+    // pixels wide and left out.
+    {"HeightOf1024", "24", "128", {255, 255, 128, 255}, 800, -223, 31},
+    {"HeightOf1025", "24", "128", {}, 800, -224, 31},
     // 199 pixels: ascent ceil(2914.6) = 2915, descent ceil(−2914.6) = −2914,
     // height 5830: SDL_ttf would make every glyph image that tall.
     {"TallerThanAnyGlyphImage", "150", "2048", {}, 30000, -30000},
@@ -56,7 +64,7 @@ const CraftedCase crafted_cases[] = {
     // = 150, descent ceil(−49.75) = −49, height 200, line skip 16 × 12.4375 =
     // 199. Every glyph, the space too, is thousands of pixels wide (DejaVu's
     // advances are hundreds of units): none is rendered, the atlas stays black.
-    {"GlyphsWiderThanAnyGlyphImage", "150", "2048", {200, 150, 256 - 49, 199}, 12, -4, 16},
+    {"GlyphsWiderThanAnyGlyphImage", "150", "2048", {200, 150, 256 - 49, 199}, 12, -4, 16, true},
 };
 
 void PrintTo(const CraftedCase& tested, std::ostream* stream)
@@ -94,7 +102,7 @@ TEST_P(CraftedFonts, AreRefusedOrClampedIntoTheirBytes)
     EXPECT_EQ(std::vector<int>(decoded.header.begin() + 8, decoded.header.end()), tested.metrics);
     EXPECT_EQ(decoded.header[7], italic ? 2 : 0);
     EXPECT_TRUE(regular_file_at(folder.file("crafted.bmp")));
-    if (tested.units_per_em != 0) {
+    if (tested.every_glyph_left_out) {
         EXPECT_EQ(std::count(decoded.pixels.begin(), decoded.pixels.end(), 0),
                   static_cast<long>(decoded.pixels.size()));
         EXPECT_EQ(std::count(decoded.widths.begin(), decoded.widths.end(), 255),

@@ -10,8 +10,9 @@
 # Each build converts its fonts and runs font_check, the consumer's program,
 # which reads them through glyphkiln::reader. The first two builds are built
 # again with nothing changed (nothing may be converted), after touching one
-# font (exactly its conversions run again) and after touching the glyphkiln
-# program (all of them run again); all three write the same bytes. Then the
+# font and then another, whose path holds a space and a semicolon (exactly
+# its conversions run again), and after touching the glyphkiln program (all
+# of them run again); all three write the same bytes. Then the
 # installed function's refusals of wrong arguments, and a build that fails on
 # a file that is no font.
 #
@@ -30,10 +31,13 @@ fail() {
 }
 
 # The fonts are copies, so that one can be touched; whatever a build wrote
-# beside them would show in this folder.
-mkdir "$work/fonts"
+# beside them would show in this folder. The last is DejaVuSans again, under a
+# path with a space and a semicolon, which the build must keep whole.
+mkdir "$work/fonts" "$work/fonts/fonts dir"
 cp "$font_dir/DejaVuSans.ttf" "$font_dir/DejaVuSerif.ttf" "$work/fonts/"
-fonts_before=$(ls -A "$work/fonts")
+spaced_font="$work/fonts/fonts dir/My Font;1.ttf"
+cp "$font_dir/DejaVuSans.ttf" "$spaced_font"
+fonts_before=$(ls -AR "$work/fonts")
 
 "$cmake" --install "$build_dir" --prefix "$work/installing" >/dev/null
 mv "$work/installing" "$work/prefix"
@@ -42,7 +46,7 @@ if grep -rlF -e "$work/installing" -e "$build_dir" -e "$source_dir" "$work/prefi
 fi
 
 outputs=(sans_12.gkf sans_12.bmp sans_12.json sans_12.png sans_24.gkf sans_24.fnt sans_24.png
-         fonts/serif_bold.gkf fonts/serif_bold.fnt fonts/serif_bold.png)
+         fonts/serif_bold.gkf fonts/serif_bold.fnt fonts/serif_bold.png spaced.gkf spaced.fnt spaced.png)
 
 # The conversions a build log shows, by output name, sorted, on one line.
 conversions() {
@@ -67,10 +71,16 @@ check_form() {
     fail "$form: the consumer does not build"
     return
   fi
-  [ "$(conversions "$log")" = "sans_12 sans_24 serif_bold" ] ||
+  [ "$(conversions "$log")" = "sans_12 sans_24 serif_bold spaced" ] ||
     fail "$form: the first build converted: $(conversions "$log")"
   "$build/font_check" || fail "$form: font_check failed"
-  [ "$(ls -A "$work/fonts")" = "$fonts_before" ] || fail "$form: files appeared beside the fonts"
+  cmp -s "$build/spaced.gkf" "$build/sans_12.gkf" ||
+    fail "$form: the font under a path with a semicolon did not convert as its copy did"
+  # Kerned by that font: DejaVu Sans at 12 points (15 pixels) kerns A V by
+  # −131 of its 2048 units, −0.96 pixels.
+  grep -qx "kerning first=65 second=86 amount=-1" "$build/spaced.fnt" ||
+    fail "$form: spaced.fnt lacks the kerning of the font under a path with a semicolon"
+  [ "$(ls -AR "$work/fonts")" = "$fonts_before" ] || fail "$form: files appeared beside the fonts"
 
   [ "$form" = fetchcontent ] && return
   local before
@@ -86,12 +96,16 @@ check_form() {
     fail "$form: touching DejaVuSans.ttf converted: '$(conversions "$log")', expected 'sans_12 sans_24'"
   grep -qF "gkf: exporting sans_24.gkf as sans_24.fnt (xml, kerned) and sans_24.png" "$log" ||
     fail "$form: touching DejaVuSans.ttf did not export sans_24 again, kerned by it"
+  touch "$spaced_font"
+  "$cmake" --build "$build" -j2 >"$log" 2>&1 || fail "$form: the build after touching a font failed"
+  [ "$(conversions "$log")" = "spaced" ] ||
+    fail "$form: touching My Font;1.ttf converted: '$(conversions "$log")', expected 'spaced'"
   "$build/font_check" || fail "$form: font_check failed after the font was touched"
 
   touch "$program"
   "$cmake" --build "$build" -j2 >"$log" 2>&1 || fail "$form: the build after touching glyphkiln failed"
-  [ "$(conversions "$log")" = "sans_12 sans_24 serif_bold" ] ||
-    fail "$form: touching glyphkiln converted: '$(conversions "$log")', expected all three"
+  [ "$(conversions "$log")" = "sans_12 sans_24 serif_bold spaced" ] ||
+    fail "$form: touching glyphkiln converted: '$(conversions "$log")', expected all four"
 }
 
 check_form installed "$work/prefix/bin/glyphkiln" -DCMAKE_PREFIX_PATH="$work/prefix"

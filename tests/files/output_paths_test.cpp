@@ -2,21 +2,27 @@
 // replaced whole or left exactly as it was, after failures, size limits,
 // signals and runs racing each other, and no output ever replaces its input.
 #include "tests/support/files.h"
+#include "tests/support/immutable_file.h"
 #include "tests/support/process.h"
 #include "tests/support/sample_font_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -129,7 +135,21 @@ const PathOccupant path_occupants[] = {
      [](const std::string& path, const TempDir&) {
          return symlink("/proc/self/fd/1", path.c_str()) == 0;
      },
-     false, "it is a link to a folder, device, pipe or socket, not to a file"},
+     false, "it is a link into /proc"},
+    // Links judged by where they lead, not by their text: a relative one, up
+    // past the root and down into /proc, to a file there ...
+    {"RelativeLinkIntoProc",
+     [](const std::string& path, const TempDir&) {
+         return symlink("../../../../../../../proc/self/environ", path.c_str()) == 0;
+     },
+     false, "it is a link into /proc"},
+    // ... and a chain whose second link leads there.
+    {"ChainIntoProc",
+     [](const std::string& path, const TempDir& elsewhere) {
+         return symlink("/proc/self/fd/1", elsewhere.file("l2").c_str()) == 0 &&
+                symlink(elsewhere.file("l2").c_str(), path.c_str()) == 0;
+     },
+     false, "it is a link into /proc"},
     {"LinkToAFolder",
      [](const std::string& path, const TempDir& elsewhere) {
          return symlink(elsewhere.path().c_str(), path.c_str()) == 0;
@@ -326,6 +346,36 @@ TEST(RacingRuns, EachLeaveWholeFiles)
     }
 }
 
+// Runs `program` with `arguments` in a fresh folder that `prepare` fills,
+// once for each of `signals` and each of `moments` moments spread over
+// `run_time`: the run is sent the signal at that moment (at the first, before
+// it can have done anything), and `check` then looks at the folder,
+// `described` naming the case.
+void interrupt_at_moments(
+    const std::string& program, const std::vector<std::string>& arguments,
+    std::chrono::duration<double> run_time, const std::vector<int>& signals, int moments,
+    const std::function<void(const TempDir& folder)>& prepare,
+    const std::function<void(const TempDir& folder, const std::string& described)>& check)
+{
+    for (const int signal_number : signals) {
+        for (int moment = 0; moment < moments; ++moment) {
+            const std::string described = std::string(strsignal(signal_number)) + " at " +
+                                          std::to_string(moment) + "/" + std::to_string(moments);
+            const TempDir folder;
+            prepare(folder);
+            StartedProcess run = start_process(program, arguments, in_folder(folder.path()));
+            std::this_thread::sleep_for(run_time * moment / moments);
+            kill(run.pid, signal_number);
+            const ProcessResult result = wait_for_process(run);
+            if (moment == 0) {
+                EXPECT_EQ(result.end_signal, signal_number) << described;
+            }
+            EXPECT_TRUE(result.end_signal == signal_number || result.exit_status == 0) << described;
+            check(folder, described);
+        }
+    }
+}
+
 // A heavy run ended by a signal at moments spread over its length, with older
 // outputs at its paths: each path holds the old file or the whole new one,
 // and nothing else is left in the folder.
@@ -350,25 +400,14 @@ TEST(InterruptedRuns, LeaveTheOldOrTheNewFileAndNothingElse)
         new_image = read_binary_file(folder.file("font.bmp"));
     }
 
-    constexpr int moments = 6;
-    for (const int signal_number : {SIGKILL, SIGTERM, SIGINT}) {
-        for (int moment = 0; moment < moments; ++moment) {
-            const std::string described = std::string(strsignal(signal_number)) + " at " +
-                                          std::to_string(moment) + "/" + std::to_string(moments);
-            const TempDir folder;
+    interrupt_at_moments(
+        GLYPHKILN_BINARY, heavy, run_time, {SIGKILL, SIGTERM, SIGINT}, 6,
+        [&](const TempDir& folder) {
             copy_file_to(test_font(), folder.file("font.ttf"));
             ASSERT_TRUE(write_binary_file(folder.file("font.gkf"), old_font_file));
             ASSERT_TRUE(write_binary_file(folder.file("font.bmp"), old_image));
-
-            StartedProcess run = start_process(GLYPHKILN_BINARY, heavy, in_folder(folder.path()));
-            std::this_thread::sleep_for(run_time * moment / moments);
-            kill(run.pid, signal_number);
-            const ProcessResult result = wait_for_process(run);
-            if (moment == 0) {
-                EXPECT_EQ(result.end_signal, signal_number) << described;
-            }
-            EXPECT_TRUE(result.end_signal == signal_number || result.exit_status == 0) << described;
-
+        },
+        [&](const TempDir& folder, const std::string& described) {
             const Bytes font_file = read_binary_file(folder.file("font.gkf"));
             const Bytes image = read_binary_file(folder.file("font.bmp"));
             EXPECT_TRUE(font_file == old_font_file || font_file == new_font_file) << described;
@@ -376,7 +415,70 @@ TEST(InterruptedRuns, LeaveTheOldOrTheNewFileAndNothingElse)
             EXPECT_EQ(folder_entries(folder.path()),
                       (std::vector<std::string>{"font.bmp", "font.gkf", "font.ttf"}))
                 << described;
+        });
+}
+
+// gkf export ended by a signal at moments spread over its run, with an older
+// page and descriptor at its paths: both paths hold their old files or both
+// their new ones, and nothing else is left in the folder.
+TEST(InterruptedRuns, LeaveAnExportsOldPairOrItsNewPair)
+{
+    struct Pair {
+        Bytes page;
+        Bytes descriptor;
+        bool operator==(const Pair& other) const
+        {
+            return page == other.page && descriptor == other.descriptor;
         }
+    };
+    const Pair old_pair{{'o', 'l', 'd', ' ', 'p', 'a', 'g', 'e'}, {'o', 'l', 'd', ' ', 'f', 'n', 't'}};
+    const TempDir scratch;
+    copy_file_to(test_font(), scratch.file("font.ttf"));
+    ASSERT_EQ(run_glyphkiln({"font.ttf", "150", "2048", "-ext-charset"}, in_folder(scratch.path()))
+                  .exit_status, 0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(run_gkf({"export", "font.gkf", "out.fnt"}, in_folder(scratch.path())).exit_status, 0);
+    const std::chrono::duration<double> run_time = std::chrono::steady_clock::now() - start;
+    const Pair new_pair{read_binary_file(scratch.file("out.png")), read_binary_file(scratch.file("out.fnt"))};
+
+    interrupt_at_moments(
+        GKF_BINARY, {"export", "font.gkf", "out.fnt"}, run_time, {SIGTERM, SIGHUP}, 6,
+        [&](const TempDir& folder) {
+            copy_file_to(scratch.file("font.gkf"), folder.file("font.gkf"));
+            ASSERT_TRUE(write_binary_file(folder.file("out.png"), old_pair.page));
+            ASSERT_TRUE(write_binary_file(folder.file("out.fnt"), old_pair.descriptor));
+        },
+        [&](const TempDir& folder, const std::string& described) {
+            const Pair pair{read_binary_file(folder.file("out.png")), read_binary_file(folder.file("out.fnt"))};
+            EXPECT_TRUE(pair == old_pair || pair == new_pair) << described;
+            EXPECT_EQ(folder_entries(folder.path()),
+                      (std::vector<std::string>{"font.gkf", "out.fnt", "out.png"}))
+                << described;
+        });
+}
+
+// The export's descriptor cannot replace its path (immutable, as another
+// user's file in a sticky folder would be): the page does not change either,
+// whether an older page stood there or nothing did.
+TEST(ExportPair, NeitherPathChangesWhenTheDescriptorCannotBeReplaced)
+{
+    for (const bool old_page : {true, false}) {
+        const TempDir folder;
+        ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
+        ASSERT_TRUE(write_text_file(folder.file("out.fnt"), "an older descriptor\n"));
+        if (old_page) {
+            ASSERT_TRUE(write_text_file(folder.file("out.png"), "an older page\n"));
+        }
+        const std::map<std::string, Bytes> before = folder_contents(folder);
+        const ImmutableFile immutable(folder.file("out.fnt"));
+        if (!immutable.made()) {
+            GTEST_SKIP() << immutable.why();
+        }
+        const ProcessResult result = run_gkf({"export", "sample.gkf", "out.fnt"}, in_folder(folder.path()));
+        const std::string described = old_page ? "an older page" : "no page";
+        EXPECT_EQ(result.exit_status, 1) << described;
+        EXPECT_EQ(result.stderr_text, "gkf: cannot write out.fnt: Operation not permitted\n") << described;
+        EXPECT_TRUE(folder_contents(folder) == before) << described;
     }
 }
 
@@ -431,6 +533,109 @@ TEST(OutputIsInput, IsRefusedAndTheInputStays)
             std::sort(expected.begin(), expected.end());
         }
         EXPECT_EQ(folder_entries(folder.path()), expected) << tested.name;
+    }
+}
+
+// Two files on two filesystems that share an inode number are two files. Each
+// fresh tmpfs gives its first file inode 2: with the input on one and the
+// output on another, the output is written. The mounts are made in a private
+// mount namespace, in a child process, which reports through a file.
+TEST(OutputIsInput, OnlyWhenTheDeviceIsTheSameToo)
+{
+    const TempDir folder;
+    const std::string input_folder = folder.file("a");
+    const std::string output_folder = folder.file("b");
+    ASSERT_EQ(mkdir(input_folder.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(output_folder.c_str(), 0755), 0);
+    const std::string input = input_folder + "/in.gkf";
+    const std::string output = output_folder + "/out.png";
+    const std::string report = folder.file("report");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto finish = [&report](int status, const std::string& text) {
+            write_text_file(report, text);
+            _exit(status);
+        };
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", input_folder.c_str(), "tmpfs", 0, "size=1m") != 0 ||
+            mount("tmpfs", output_folder.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            finish(77, std::string("no private mounts here: ") + std::strerror(errno));
+        }
+        struct stat input_status {};
+        struct stat output_status {};
+        if (!write_binary_file(input, sample_font_file()) ||
+            !write_text_file(output, "an older texture\n") || stat(input.c_str(), &input_status) != 0 ||
+            stat(output.c_str(), &output_status) != 0 || input_status.st_ino != output_status.st_ino) {
+            finish(77, "the two mounts did not give their first files one inode number");
+        }
+        const ProcessResult result = run_gkf({"texture", input, output});
+        const Bytes written = read_binary_file(output);
+        const bool png = written.size() > 8 && written[1] == 'P' && written[2] == 'N' && written[3] == 'G';
+        finish(result.exit_status == 0 && png ? 0 : 1,
+               "exit status " + std::to_string(result.exit_status) + ", " + result.stderr_text);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << read_text_file(report);
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << read_text_file(report);
+}
+
+// A path of `length` bytes ending in `/name`, through folders made under
+// `root` (no component longer than 200 bytes).
+std::string path_of_length(const TempDir& root, std::size_t length, const std::string& name)
+{
+    std::string path = root.path();
+    std::size_t left = length - path.size() - 1 - name.size();   // for "/folder" components
+    while (left > 0) {
+        const std::size_t component = left > 203 ? 200 : (left > 201 ? 100 : left - 1);
+        path += "/" + std::string(component, 'd');
+        left -= component + 1;
+        if (mkdir(path.c_str(), 0755) != 0) {
+            return "";
+        }
+    }
+    return path + "/" + name;
+}
+
+// Every path the system takes can be written, however long, up to 4095
+// bytes; a longer one is no path and is refused.
+TEST(LongOutputPaths, AreWrittenUpToTheSystemsLimit)
+{
+    const struct {
+        std::size_t length;
+        bool glyphkiln;   // else gkf texture
+    } cases[] = {{4088, false}, {4095, false}, {4095, true}, {4096, false}};
+    for (const auto& tested : cases) {
+        const std::string described =
+            std::string(tested.glyphkiln ? "glyphkiln" : "gkf") + ", " + std::to_string(tested.length) + " bytes";
+        const TempDir folder;
+        const std::string path = path_of_length(folder, tested.length, tested.glyphkiln ? "f.gkf" : "out.png");
+        ASSERT_EQ(path.size(), tested.length) << described;
+        ProcessResult result;
+        if (tested.glyphkiln) {
+            const std::string font = path.substr(0, path.size() - 3) + "ttf";
+            copy_file_to(test_font(), font);
+            result = run_glyphkiln({font, "12", "128"});
+        } else {
+            ASSERT_TRUE(write_binary_file(folder.file("sample.gkf"), sample_font_file()));
+            result = run_gkf({"texture", "sample.gkf", path}, in_folder(folder.path()));
+        }
+        if (tested.length >= 4096) {
+            EXPECT_EQ(result.exit_status, 1) << described;
+            EXPECT_EQ(result.stderr_text, "gkf: cannot create " + path + ": File name too long\n") << described;
+            continue;
+        }
+        EXPECT_EQ(result.exit_status, 0) << described;
+        EXPECT_EQ(result.stdout_text + result.stderr_text, "") << described;
+        EXPECT_TRUE(regular_file_at(path)) << described;
+        const std::vector<std::string> expected =
+            tested.glyphkiln ? std::vector<std::string>{"f.gkf", "f.ttf"} : std::vector<std::string>{"out.png"};
+        EXPECT_EQ(folder_entries(path.substr(0, path.rfind('/'))), expected) << described;
     }
 }
 

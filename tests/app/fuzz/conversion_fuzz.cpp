@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string path = libraries.folder + "/font.gkf";
     bool clamped = false;
-    if (!write_font_file(atlas.get(), font.get(), point_size, path, ext_charset, clamped)) {
+    // The font comes from memory: there is no input file to protect.
+    if (!write_font_file(atlas.get(), font.get(), point_size, path, "", ext_charset, clamped)) {
         std::abort();
     }
     glyphkiln::FontFileContents contents;

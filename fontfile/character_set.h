@@ -1,5 +1,6 @@
-// The two character sets a run can cover, and the one-character texts used to
-// render and measure each of their characters. Pure; no SDL.
+// The two character sets a font file can cover: their codes, and the height
+// of the atlas that holds them. Part of the file format's contract, which the
+// renderer writes by and every reader reads by. Pure; no SDL.
 #pragma once
 
 #include <cstdint>
@@ -32,16 +33,4 @@ constexpr int character_count(CharacterSet set)
 constexpr int atlas_height(CharacterSet set, int texture_size)
 {
     return set == CharacterSet::extended ? texture_size : texture_size / 2;
-}
-
-// A character as SDL_ttf's Latin-1 text functions take it: its byte, then 0.
-// Codes from 128 up are Latin-1 characters.
-struct OneCharacterText {
-    char bytes[2];
-    const char* c_str() const { return bytes; }
-};
-
-constexpr OneCharacterText one_character_text(int code)
-{
-    return OneCharacterText{{static_cast<char>(code), '\0'}};
 }

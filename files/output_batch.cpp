@@ -1,7 +1,7 @@
-// Whole output files for gkf, with the reason when one cannot be written.
-#include "gkf/file_writing.h"
+// Several output files replaced together, with the reason when one cannot be.
+#include "files/output_batch.h"
 
-#include "files/file_identity.h"
+#include "files/interrupt_cleanup.h"
 #include "files/output_file.h"
 
 #include <memory>
@@ -9,19 +9,13 @@
 bool write_output_files(const std::vector<OutputContent>& outputs, const std::string& input_path,
                         std::string& error)
 {
-    for (const OutputContent& output : outputs) {
-        if (names_same_file(output.path, input_path)) {
-            error = "cannot create " + output.path + ": it is the input file";
-            return false;
-        }
-    }
     // Every file is opened before any is written, so that a path that cannot
     // take a file costs no work; a file not committed is removed when its
     // OutputFile ends.
     std::vector<std::unique_ptr<OutputFile>> files;
     for (const OutputContent& output : outputs) {
         files.push_back(std::make_unique<OutputFile>());
-        if (!files.back()->open(output.path)) {
+        if (!files.back()->open(output.path, input_path)) {
             error = "cannot create " + output.path + ": " + files.back()->error();
             return false;
         }
@@ -34,9 +28,19 @@ bool write_output_files(const std::vector<OutputContent>& outputs, const std::st
             return false;
         }
     }
+    // Each but the last keeps its old file until every one is in place (the
+    // last has none after it that could fail). The old files are removed
+    // when the OutputFiles end, or by the handler of a signal held back
+    // until then.
+    const InterruptsDeferred deferred;
     for (std::size_t index = 0; index < outputs.size(); ++index) {
-        if (!files[index]->commit()) {
-            error = "cannot write " + outputs[index].path + ": " + files[index]->error();
+        OutputFile& file = *files[index];
+        const bool last = index + 1 == outputs.size();
+        if (!(last ? file.commit() : file.commit_keeping_previous())) {
+            error = "cannot write " + outputs[index].path + ": " + file.error();
+            for (std::size_t done = index; done > 0; --done) {
+                files[done - 1]->restore_previous();
+            }
             return false;
         }
     }
