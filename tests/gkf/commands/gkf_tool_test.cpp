@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "gkf: export: the page name " + std::string(234, 'p') +
                      ".png is longer than the 237 bytes a text descriptor's page line holds\n" +
                      try_help}},
-        GkfCase{"XmlPageNameWithControl", {"export", "--format", "xml", "sample.gkf", "a\x01" "b.fnt"},
-                {2, "", "gkf: export: the page name a\x01" "b.png holds a character XML cannot hold\n" +
+        GkfCase{"XmlPageNameWithControl", {"export", "--format", "xml", "sample.gkf", "a\001b.fnt"},
+                {2, "", "gkf: export: the page name a\001b.png holds a character XML cannot hold\n" +
                             try_help}},
         GkfCase{"XmlPageNameNotUtf8", {"export", "--format", "xml", "sample.gkf", "caf\xE9.fnt"},
                 {2, "",

@@ -5,13 +5,12 @@
 // format's own parsers, in tests/gkf/bmfont; where render puts kerned
 // glyphs, in render_command_test.)
 #include "tests/support/command_case.h"
+#include "tests/support/descriptor_kerning.h"
 #include "tests/support/run_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,33 +24,6 @@ void convert(const RunFolder& run, const std::vector<std::string>& arguments)
 {
     const ProcessResult result = run.run(arguments);
     ASSERT_EQ(result.exit_status, 0) << result.stdout_text;
-}
-
-// The "kerning" lines of a text descriptor, as "first second amount", in
-// their order, after checking that the "kernings count=" line before them
-// counts them.
-std::vector<std::string> kerning_lines(const std::string& descriptor)
-{
-    std::vector<std::string> pairs;
-    std::istringstream lines(descriptor);
-    std::string counted;
-    for (std::string line; std::getline(lines, line);) {
-        int first = 0;
-        int second = 0;
-        int amount = 0;
-        char end = 0;
-        if (line.rfind("kernings ", 0) == 0) {
-            counted = line;
-        } else if (std::sscanf(line.c_str(), "kerning first=%d second=%d amount=%d%c", &first,
-                               &second, &amount, &end) == 3) {
-            pairs.push_back(std::to_string(first) + " " + std::to_string(second) + " " +
-                            std::to_string(amount));
-        } else {
-            EXPECT_EQ(line.find("kerning"), std::string::npos) << line;
-        }
-    }
-    EXPECT_EQ(counted, "kernings count=" + std::to_string(pairs.size()));
-    return pairs;
 }
 
 // The amounts, from the fonts' GPOS tables (2048 units to the em), as
@@ -92,21 +64,21 @@ TEST_P(ExportedPairs, AreTheSourceFontsInWholePixels)
     const std::string descriptor = read_text_file(run.file("font.fnt"));
     // The pairs come last, after every character.
     EXPECT_GT(descriptor.find("\nkernings count="), descriptor.rfind("\nchar id="));
-    const std::vector<std::string> pairs = kerning_lines(descriptor);
+    int count = 0;
+    const std::vector<ListedKerning> listed = descriptor_kerning(descriptor, count);
+    EXPECT_EQ(count, static_cast<int>(listed.size()));
+    std::vector<std::string> pairs;
+    std::vector<std::pair<int, int>> codes;
+    for (const ListedKerning& pair : listed) {
+        pairs.push_back(std::to_string(pair.first) + " " + std::to_string(pair.second) + " " +
+                        std::to_string(pair.amount));
+        codes.emplace_back(pair.first, pair.second);
+        EXPECT_NE(pair.amount, 0) << pairs.back();
+    }
     for (const std::string& pair : tested.pairs) {
         EXPECT_EQ(std::count(pairs.begin(), pairs.end(), pair), 1) << pair;
     }
-    // Sorted by first code, then second; none of amount 0.
-    std::vector<std::pair<int, int>> codes;
-    for (const std::string& pair : pairs) {
-        std::istringstream fields(pair);
-        int first = 0;
-        int second = 0;
-        int amount = 0;
-        fields >> first >> second >> amount;
-        codes.emplace_back(first, second);
-        EXPECT_NE(amount, 0) << pair;
-    }
+    // Sorted by first code, then second, each pair once.
     EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
     EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
 }

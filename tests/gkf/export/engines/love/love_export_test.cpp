@@ -6,11 +6,11 @@
 // lines say (0 for a pair not listed).
 #include "tests/gkf/export/engines/engine_export.h"
 
+#include "tests/support/descriptor_kerning.h"
 #include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -23,28 +23,15 @@ const std::vector<EngineVariant> love_variants{
     {"LoveText", {}, "font.fnt", 0, true},
 };
 
-// The amounts of the text descriptor's "kerning first=A second=B amount=K" lines.
-std::map<std::pair<int, int>, int> listed_kerning(const std::string& descriptor)
-{
-    std::map<std::pair<int, int>, int> pairs;
-    std::istringstream lines(descriptor);
-    for (std::string line; std::getline(lines, line);) {
-        int first = 0;
-        int second = 0;
-        int amount = 0;
-        if (std::sscanf(line.c_str(), "kerning first=%d second=%d amount=%d", &first, &second,
-                        &amount) == 3) {
-            pairs[{first, second}] = amount;
-        }
-    }
-    return pairs;
-}
-
 // Checks main.lua's kerning.txt against the descriptor's pairs, and returns
 // how many of the text's neighbours LÖVE kerned.
 int expect_kerning_read(const std::string& kerning_file, const std::string& descriptor)
 {
-    const std::map<std::pair<int, int>, int> listed = listed_kerning(read_text_file(descriptor));
+    int count = 0;
+    std::map<std::pair<int, int>, int> listed;
+    for (const ListedKerning& pair : descriptor_kerning(read_text_file(descriptor), count)) {
+        listed[{pair.first, pair.second}] = pair.amount;
+    }
     std::istringstream lines(read_text_file(kerning_file));
     int kerned = 0;
     for (std::string line; std::getline(lines, line);) {
