@@ -89,7 +89,7 @@ int run_export(const CommandRequest& request)
     // A page without its descriptor is no export: both are replaced, or neither.
     if (!write_output_files({{page_path, page.bytes.get(), page.size},
                              {descriptor_path, document.data(), document.size()}},
-                            font_path, error)) {
+                            files_read(request), error)) {
         return file_error(error);
     }
     return exit_success;

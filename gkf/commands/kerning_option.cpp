@@ -15,3 +15,13 @@ bool requested_kerning(const CommandRequest& request, std::vector<KerningPair>& 
     return font_kerning_pairs(font_path, request.arguments.operands.front(), request.font, pairs,
                               error);
 }
+
+std::vector<std::string> files_read(const CommandRequest& request)
+{
+    std::vector<std::string> files{request.arguments.operands.front()};
+    std::string font_path;
+    if (option_value(request.arguments, "--kerning", font_path)) {
+        files.push_back(font_path);
+    }
+    return files;
+}

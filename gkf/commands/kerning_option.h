@@ -17,3 +17,8 @@
 // the file's. Writes nothing; the caller checks the font before any output.
 bool requested_kerning(const CommandRequest& request, std::vector<KerningPair>& pairs,
                        std::string& error);
+
+// The files the command of `request` reads, which none of its outputs may
+// replace: the font file of the first operand and, with --kerning, the
+// source font.
+std::vector<std::string> files_read(const CommandRequest& request);

@@ -38,7 +38,7 @@ int run_render(const CommandRequest& request)
     const int image_width = static_cast<int>(width);
     if (!write_png(operands[2], image_width, height,
                    draw_text(font, layout, image_width, height).data(), PngPixels::grey,
-                   operands[0], error)) {
+                   files_read(request), error)) {
         return file_error(error);
     }
     return exit_success;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,7 @@ TEST_P(KerningRefusals, LeaveEveryOutputAsItWas)
         ASSERT_TRUE(write_binary_file(run.file(name), {'o', 'l', 'd'}));
     }
     const std::vector<std::string> before = folder_entries(run.path());
+    const std::vector<std::uint8_t> source_font = read_binary_file(run.file("font.ttf"));
 
     const ProcessResult result = run_gkf(tested.arguments, in_folder(run.path()));
     EXPECT_EQ(result.exit_status, 1);
@@ -144,6 +146,7 @@ TEST_P(KerningRefusals, LeaveEveryOutputAsItWas)
     for (const char* name : {"old.fnt", "old.png"}) {
         EXPECT_EQ(read_text_file(run.file(name)), "old") << name;
     }
+    EXPECT_TRUE(read_binary_file(run.file("font.ttf")) == source_font);
 }
 
 // At 9 points (11 pixels) DejaVu Sans is 14 pixels high, Liberation Sans 13.
@@ -166,6 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RenderNotAFont",
                     {"render", "--kerning", "not-a-font.ttf", "font.gkf", "AV", "old.png"},
                     "gkf: not-a-font.ttf: Couldn't load font file\n"},
+        // The source font is read as much as the font file: no output replaces it.
+        RefusalCase{"RenderOverTheSourceFont",
+                    {"render", "--kerning", "font.ttf", "font.gkf", "AV", "font.ttf"},
+                    "gkf: cannot create font.ttf: it is the input file\n"},
+        RefusalCase{"ExportOverTheSourceFont",
+                    {"export", "--kerning=font.ttf", "font.gkf", "font.ttf"},
+                    "gkf: cannot create font.ttf: it is the input file\n"},
         // The font file is read first; its complaint comes before the font's.
         RefusalCase{"ExportUnreadableFile",
                     {"export", "--kerning", "font.ttf", "font.ttf", "old.fnt"},
