@@ -20,7 +20,7 @@ long long expected_bmp_size(const SDL_Surface* atlas)
 bool save_atlas_image(SDL_Surface* atlas, const std::string& path, const std::string& input_path)
 {
     OutputFile file;
-    if (!file.open(path, input_path)) {
+    if (!file.open(path, {input_path})) {
         return false;
     }
     // The stream stays the OutputFile's (autoclose 0); the save frees the

@@ -5,13 +5,16 @@
 #   glyphkiln_add_font(<name>
 #       FONT <path> POINT_SIZE <n> TEXTURE_SIZE <n>
 #       [EXT_CHARSET] [BOLD] [ITALIC] [UNDERLINE] [SOLID] [BMP] [GRID]
-#       [BMFONT [BMFONT_FORMAT text|xml|binary|json]] [OUTPUT_DIRECTORY <dir>])
+#       [BMFONT [BMFONT_FORMAT text|xml|binary|json] [KERNING]]
+#       [OUTPUT_DIRECTORY <dir>])
 #
 # Adds the target <name>, built by default, that converts FONT into
 # <dir>/<name>.gkf; with BMP also <dir>/<name>.bmp (GRID draws the cell grid
 # into it), with BMFONT also a BMFont descriptor and its page <dir>/<name>.png
 # through `gkf export`: <dir>/<name>.fnt in the variant BMFONT_FORMAT names
-# (text by default, xml or binary), or <dir>/<name>.json for json. The switches are glyphkiln's: -ext-charset, -b, -i, -u,
+# (text by default, xml or binary), or <dir>/<name>.json for json; with
+# KERNING the descriptor also holds FONT's kerning pairs (`gkf export
+# --kerning`). The other switches are glyphkiln's: -ext-charset, -b, -i, -u,
 # -solid, -bmp, -grid. A relative FONT is taken from the current source folder,
 # a relative OUTPUT_DIRECTORY from the current build folder, which is also
 # the default.
@@ -20,7 +23,8 @@
 # descriptor, .fnt or .json) hold the absolute paths of the outputs asked for; $<TARGET_PROPERTY:<name>,GLYPHKILN_GKF>
 # hands one to a program.
 #
-# A conversion runs again only when the font or the program changed. A wrong
+# A conversion runs again only when the font or the program changed (an
+# export only when the .gkf file, gkf or, with KERNING, the font did). A wrong
 # argument stops the configuration with a message naming this function and
 # the argument; a conversion that fails stops the build, after glyphkiln's
 # own message. Outputs take the target's name, so one font converts at
@@ -47,7 +51,7 @@ function(glyphkiln_add_font name)
   set(point_size_max 150)
   set(texture_sizes 128 256 512 1024 2048)
 
-  set(switches EXT_CHARSET BOLD ITALIC UNDERLINE SOLID BMP GRID BMFONT)
+  set(switches EXT_CHARSET BOLD ITALIC UNDERLINE SOLID BMP GRID BMFONT KERNING)
   set(values FONT POINT_SIZE TEXTURE_SIZE OUTPUT_DIRECTORY BMFONT_FORMAT)
   # The variants `gkf export --format` writes.
   set(bmfont_formats text xml binary json)
@@ -62,7 +66,7 @@ function(glyphkiln_add_font name)
     list(GET arg_UNPARSED_ARGUMENTS 0 unknown)
     message(FATAL_ERROR "${where}: unknown argument \"${unknown}\"; the keywords are "
             "FONT, POINT_SIZE, TEXTURE_SIZE, OUTPUT_DIRECTORY, EXT_CHARSET, BOLD, ITALIC, "
-            "UNDERLINE, SOLID, BMP, GRID, BMFONT and BMFONT_FORMAT")
+            "UNDERLINE, SOLID, BMP, GRID, BMFONT, BMFONT_FORMAT and KERNING")
   endif()
   if(arg_KEYWORDS_MISSING_VALUES)
     list(GET arg_KEYWORDS_MISSING_VALUES 0 keyword)
@@ -93,6 +97,10 @@ function(glyphkiln_add_font name)
     set(bmfont_format "${arg_BMFONT_FORMAT}")
   else()
     set(bmfont_format text)
+  endif()
+  if(arg_KERNING AND NOT arg_BMFONT)
+    message(FATAL_ERROR "${where}: KERNING is given without BMFONT; the kerning pairs go into "
+            "the BMFont descriptor")
   endif()
   if(NOT TARGET glyphkiln::glyphkiln OR (arg_BMFONT AND NOT TARGET glyphkiln::gkf))
     message(FATAL_ERROR "${where}: glyphkiln's programs are not known here; call "
@@ -189,10 +197,20 @@ function(glyphkiln_add_font name)
     endif()
     set(page "${output_dir}/${name}.png")
     get_filename_component(fnt_name "${fnt}" NAME)
+    # The kerning is read from the font itself, which gkf checks is the
+    # file's: so the export depends on it too.
+    set(kerning_arguments)
+    set(kerning_dependency)
+    set(kerned "")
+    if(arg_KERNING)
+      set(kerning_arguments --kerning "${font_argument}")
+      set(kerning_dependency "${font_dependency}")
+      set(kerned ", kerned")
+    endif()
     add_custom_command(OUTPUT "${fnt}" "${page}"
-      COMMAND glyphkiln::gkf export --format ${bmfont_format} "${gkf}" "${fnt}"
-      DEPENDS "${gkf}" glyphkiln::gkf
-      COMMENT "gkf: exporting ${name}.gkf as ${fnt_name} (${bmfont_format}) and ${name}.png"
+      COMMAND glyphkiln::gkf export --format ${bmfont_format} ${kerning_arguments} "${gkf}" "${fnt}"
+      DEPENDS "${gkf}" ${kerning_dependency} glyphkiln::gkf
+      COMMENT "gkf: exporting ${name}.gkf as ${fnt_name} (${bmfont_format}${kerned}) and ${name}.png"
       VERBATIM)
     list(APPEND all_outputs "${fnt}" "${page}")
   endif()

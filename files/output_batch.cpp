@@ -6,8 +6,8 @@
 
 #include <memory>
 
-bool write_output_files(const std::vector<OutputContent>& outputs, const std::string& input_path,
-                        std::string& error)
+bool write_output_files(const std::vector<OutputContent>& outputs,
+                        const std::vector<std::string>& input_paths, std::string& error)
 {
     // Every file is opened before any is written, so that a path that cannot
     // take a file costs no work; a file not committed is removed when its
@@ -15,7 +15,7 @@ bool write_output_files(const std::vector<OutputContent>& outputs, const std::st
     std::vector<std::unique_ptr<OutputFile>> files;
     for (const OutputContent& output : outputs) {
         files.push_back(std::make_unique<OutputFile>());
-        if (!files.back()->open(output.path, input_path)) {
+        if (!files.back()->open(output.path, input_paths)) {
             error = "cannot create " + output.path + ": " + files.back()->error();
             return false;
         }
@@ -48,7 +48,7 @@ bool write_output_files(const std::vector<OutputContent>& outputs, const std::st
 }
 
 bool write_output_file(const std::string& path, const void* data, std::size_t size,
-                       const std::string& input_path, std::string& error)
+                       const std::vector<std::string>& input_paths, std::string& error)
 {
-    return write_output_files({OutputContent{path, data, size}}, input_path, error);
+    return write_output_files({OutputContent{path, data, size}}, input_paths, error);
 }

@@ -14,8 +14,9 @@ struct OutputContent {
 };
 
 // Writes every one of `outputs` whole, each replacing what stands at its
-// path (see OutputFile for what may stand there), and never the file at
-// `input_path` (the file the command reads), whatever name reaches it.
+// path (see OutputFile for what may stand there), and never one of the
+// files at `input_paths` (the files the command reads), whatever name
+// reaches it.
 //
 // All or none: every file is written and closed before any replaces its
 // path, and when one cannot be put in place (its rename fails: an immutable
@@ -34,9 +35,9 @@ struct OutputContent {
 // there, or PATH is refused, the input among others) or "cannot write PATH:
 // reason" (writing, closing or renaming failed), the reason in the system's
 // words.
-bool write_output_files(const std::vector<OutputContent>& outputs, const std::string& input_path,
-                        std::string& error);
+bool write_output_files(const std::vector<OutputContent>& outputs,
+                        const std::vector<std::string>& input_paths, std::string& error);
 
 // write_output_files with one output.
 bool write_output_file(const std::string& path, const void* data, std::size_t size,
-                       const std::string& input_path, std::string& error);
+                       const std::vector<std::string>& input_paths, std::string& error);

@@ -61,7 +61,7 @@ OutputFile::~OutputFile()
     discard();
 }
 
-bool OutputFile::open(const std::string& path, const std::string& input_path)
+bool OutputFile::open(const std::string& path, const std::vector<std::string>& input_paths)
 {
     ignore_file_size_signal();
     drop_previous();
@@ -80,7 +80,7 @@ bool OutputFile::open(const std::string& path, const std::string& input_path)
         return fail(errno);
     }
     name_ = last_path_component(path);
-    const std::string refusal = why_not_replaceable(folder_.get(), name_, input_path);
+    const std::string refusal = why_not_replaceable(folder_.get(), name_, input_paths);
     if (!refusal.empty()) {
         return fail(refusal);
     }

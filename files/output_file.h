@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // A file written from start to end into a temporary file in the output's own
 // folder, and renamed over the output path only once every byte is written,
@@ -45,12 +46,13 @@ public:
 
     // Checks what stands at `path` (see why_not_replaceable: a directory, a
     // device, a link to anything but a regular file or into /proc, and the
-    // file at `input_path` are refused, whatever name reaches them; an empty
-    // `input_path` protects nothing) and creates the temporary file. Returns
+    // files at `input_paths`, those the program reads, are refused, whatever
+    // name reaches them; an empty list protects nothing) and creates the
+    // temporary file. Returns
     // false, with error() saying why and nothing created or changed, when
     // the path is refused, is too long, or its folder is missing or cannot
     // be written.
-    bool open(const std::string& path, const std::string& input_path);
+    bool open(const std::string& path, const std::vector<std::string>& input_paths);
 
     // Appends `size` bytes. Returns false when they did not all go out; once
     // a write has failed, every later one fails too, and commit() does.

@@ -10,6 +10,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -67,21 +68,26 @@ LinkEnd follow_link(int folder, std::string name)
     return LinkEnd::dangling;
 }
 
-bool is_the_input(int folder, const std::string& name, const std::string& input_path)
+bool is_an_input(int folder, const std::string& name, const std::vector<std::string>& input_paths)
 {
     struct stat output {};
-    struct stat input {};
-    return !input_path.empty() && stat(input_path.c_str(), &input) == 0 &&
-           fstatat(folder, name.c_str(), &output, 0) == 0 && output.st_dev == input.st_dev &&
-           output.st_ino == input.st_ino;
+    if (fstatat(folder, name.c_str(), &output, 0) != 0) {
+        return false;
+    }
+    return std::any_of(input_paths.begin(), input_paths.end(), [&output](const std::string& path) {
+        struct stat input {};
+        return stat(path.c_str(), &input) == 0 && output.st_dev == input.st_dev &&
+               output.st_ino == input.st_ino;
+    });
 }
 
 }  // namespace
 
-std::string why_not_replaceable(int folder, const std::string& name, const std::string& input_path)
+std::string why_not_replaceable(int folder, const std::string& name,
+                                const std::vector<std::string>& input_paths)
 {
     const std::string looked_at = name.empty() ? "." : name;
-    if (is_the_input(folder, looked_at, input_path)) {
+    if (is_an_input(folder, looked_at, input_paths)) {
         return "it is the input file";
     }
     struct stat status {};

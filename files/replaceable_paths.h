@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Empty when whatever stands at `name` in the folder open as `folder` may be
 // replaced: nothing, a regular file, a FIFO or a socket (never opened), or a
@@ -10,9 +11,10 @@
 // regular file outside /proc (the link is replaced, its target untouched).
 //
 // Otherwise the reason, in words fit to follow "cannot create PATH: ":
-//   "it is the input file"   it is, or leads to, the file at `input_path`
-//                            (the same device and inode); an empty
-//                            `input_path` protects nothing;
+//   "it is the input file"   it is, or leads to, one of the files at
+//                            `input_paths` (the same device and inode), the
+//                            files the program reads; an empty list
+//                            protects nothing;
 //   "Is a directory"         a directory (the empty name, "." and ".." too);
 //   "it is a device, not a file";
 //   "it is a link into /proc"  a link whose chain passes through /proc,
@@ -27,4 +29,5 @@
 //
 // Checked at the moment of the call: what stands at the path may change
 // before the new file replaces it.
-std::string why_not_replaceable(int folder, const std::string& name, const std::string& input_path);
+std::string why_not_replaceable(int folder, const std::string& name,
+                                const std::vector<std::string>& input_paths);

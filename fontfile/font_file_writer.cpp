@@ -39,7 +39,7 @@ bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t poin
     const FontFileHeader header = font_header(measures, point_size, set, TTF_GetFontStyle(font));
 
     OutputFile file;
-    if (!file.open(path, input_path)) {
+    if (!file.open(path, {input_path})) {
         return false;
     }
 

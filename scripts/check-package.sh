@@ -54,18 +54,18 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
   fail "the package holds other files than expected:$(diff <(echo "$expected") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
 
 # Its fields agree with the changelog, and it depends on the libraries the
-# programs load.
+# programs load (gkf, for --kerning, SDL_ttf and HarfBuzz too).
 [ "$(dpkg-deb -f "$deb" Version)" = "$(dpkg-parsechangelog -l packaging/changelog -S Version)" ] ||
   fail "version $(dpkg-deb -f "$deb" Version) is not the changelog's"
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$(dpkg-parsechangelog -l packaging/changelog -S Maintainer)" ] ||
   fail "maintainer $(dpkg-deb -f "$deb" Maintainer) is not the changelog's"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl1.2debian libsdl-ttf2.0-0 libpng16-16 libpugixml1v5; do
+for library in libsdl1.2debian libsdl-ttf2.0-0 libpng16-16 libpugixml1v5 libharfbuzz0b; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = graphics ] || fail "section $(dpkg-deb -f "$deb" Section)"
 
-# The unpacked programs convert and check a font, and a program builds
+# The unpacked programs convert, check and export a font, kerned, and a program builds
 # against the unpacked library through its pkg-config file (the sysroot
 # points /usr into the unpacked tree).
 unpacked=$(mktemp -d)
@@ -74,6 +74,10 @@ dpkg-deb -x "$deb" "$unpacked/root"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$unpacked/"
 "$unpacked/root/usr/bin/glyphkiln" "$unpacked/DejaVuSans.ttf" 12 256 || fail "glyphkiln exited with $?"
 "$unpacked/root/usr/bin/gkf" check "$unpacked/DejaVuSans.gkf" >/dev/null || fail "gkf check exited with $?"
+"$unpacked/root/usr/bin/gkf" export --kerning "$unpacked/DejaVuSans.ttf" "$unpacked/DejaVuSans.gkf" \
+  "$unpacked/DejaVuSans.fnt" || fail "gkf export --kerning exited with $?"
+grep -qx "kerning first=65 second=86 amount=-1" "$unpacked/DejaVuSans.fnt" ||
+  fail "the kerned export lacks DejaVu Sans' A V pair at 12 points"
 (
   export PKG_CONFIG_SYSROOT_DIR="$unpacked/root" PKG_CONFIG_LIBDIR="$unpacked/root/usr/lib/$multiarch/pkgconfig"
   # shellcheck disable=SC2046  # the flags are meant to split into words

@@ -32,9 +32,11 @@ int run_info(const CommandRequest& request);
 // texture FILE.gkf OUT.png: the decoded texture as an 8-bit greyscale PNG.
 int run_texture(const CommandRequest& request);
 
-// render FILE.gkf TEXT OUT.png: TEXT drawn from the font file alone, as an
-// 8-bit greyscale PNG (see text/text_layout.h). A text whose image would be
-// too large to open is a usage error.
+// render [--kerning FONT] FILE.gkf TEXT OUT.png: TEXT drawn from the font
+// file alone, as an 8-bit greyscale PNG (see text/text_layout.h); with
+// --kerning, with the pairs of the source font FONT (see kerning_option.h),
+// which is refused (status 1, nothing written) when it is not the file's. A
+// text whose image would be too large to open is a usage error.
 int run_render(const CommandRequest& request);
 
 // Whether export's command line asks for one known format and names outputs
@@ -44,8 +46,10 @@ int run_render(const CommandRequest& request);
 // why otherwise.
 bool export_command_line_usable(const CommandArguments& arguments, std::string& error);
 
-// export [--format FORMAT] FILE.gkf OUT: the descriptor at OUT, in the
-// variant FORMAT (text, xml, binary or json; --json is --format json), and
-// its page image beside it (see export/bmfont_formats.h), both replaced or
-// neither.
+// export [--format FORMAT] [--kerning FONT] FILE.gkf OUT: the descriptor at
+// OUT, in the variant FORMAT (text, xml, binary or json; --json is --format
+// json), and its page image beside it (see export/bmfont_formats.h), both
+// replaced or neither. With --kerning, the descriptor holds the kerning pairs
+// of the source font FONT (see kerning_option.h); a FONT that is not the
+// file's is refused (status 1) before anything is written.
 int run_export(const CommandRequest& request);

@@ -11,6 +11,9 @@ const CommandOption json_option{"--json", nullptr, "write JSON; for export, the 
 const CommandOption format_option{"--format", "FORMAT",
                                   "the descriptor's variant: text (the default),\n"
                                   "xml, binary or json"};
+const CommandOption kerning_option{"--kerning", "FONT",
+                                   "kern pairs of characters as FONT,\n"
+                                   "the font the file was made from, kerns them"};
 
 }  // namespace
 
@@ -31,16 +34,19 @@ const std::vector<CommandRow>& command_table()
          true, nullptr, run_info},
         {"texture", {}, 2, 2, "takes two files", "FILE.gkf OUT.png",
          "the decoded texture as a greyscale image", true, nullptr, run_texture},
-        {"render", {}, 3, 3, "takes a file, a text and an image", "FILE.gkf TEXT OUT.png",
+        {"render", {kerning_option}, 3, 3, "takes a file, a text and an image",
+         "[--kerning FONT] FILE.gkf TEXT OUT.png",
          "TEXT drawn with the font alone; a newline in\n"
          "TEXT starts a new line, characters outside\n"
-         "the font's set are skipped",
+         "the font's set are skipped; with --kerning,\n"
+         "pairs kerned as the source font FONT does",
          true, nullptr, run_render},
-        {"export", {format_option, json_option}, 2, 2, "takes a file and a descriptor",
-         "[--format FORMAT] FILE.gkf OUT",
+        {"export", {format_option, json_option, kerning_option}, 2, 2,
+         "takes a file and a descriptor", "[--format FORMAT] [--kerning FONT] FILE.gkf OUT",
          "a BMFont descriptor at OUT, in the variant\n"
          "FORMAT, and its page image beside it: OUT\n"
-         "with the extension .png",
+         "with the extension .png; with --kerning, the\n"
+         "kerning pairs of the source font FONT",
          true, export_command_line_usable, run_export},
     };
     return rows;

@@ -3,6 +3,7 @@
 #include "gkf/commands/argument_splitting.h"
 #include "gkf/commands/command_functions.h"
 #include "gkf/commands/command_output.h"
+#include "gkf/commands/kerning_option.h"
 #include "gkf/export/bmfont_descriptor.h"
 #include "gkf/export/bmfont_formats.h"
 #include "gkf/images/png_file.h"
@@ -71,8 +72,13 @@ int run_export(const CommandRequest& request)
     const std::string& font_path = request.arguments.operands[0];
     const std::string& descriptor_path = request.arguments.operands[1];
     const std::string page_path = page_path_of(descriptor_path);
-    const BmfontDescriptor descriptor = bmfont_descriptor(
-        font, path_without_extension(last_path_component(font_path)), last_path_component(page_path));
+    std::vector<KerningPair> kerning;
+    if (!requested_kerning(request, kerning, error)) {
+        return file_error(error);
+    }
+    const BmfontDescriptor descriptor =
+        bmfont_descriptor(font, path_without_extension(last_path_component(font_path)),
+                          last_path_component(page_path), kerning);
     const std::string document = bmfont_document(format, descriptor);
 
     EncodedPng page;
@@ -83,7 +89,7 @@ int run_export(const CommandRequest& request)
     // A page without its descriptor is no export: both are replaced, or neither.
     if (!write_output_files({{page_path, page.bytes.get(), page.size},
                              {descriptor_path, document.data(), document.size()}},
-                            font_path, error)) {
+                            files_read(request), error)) {
         return file_error(error);
     }
     return exit_success;

@@ -9,7 +9,7 @@ int run_texture(const CommandRequest& request)
     const std::vector<std::string>& operands = request.arguments.operands;
     std::string error;
     if (!write_png(operands[1], font.texture_size, font.texture_height, font.pixels.data(),
-                   PngPixels::grey, operands[0], error)) {
+                   PngPixels::grey, {operands[0]}, error)) {
         return file_error(error);
     }
     return exit_success;

@@ -11,7 +11,8 @@ constexpr int all_channels = 15;
 }  // namespace
 
 BmfontDescriptor bmfont_descriptor(const glyphkiln::FontFileContents& font, const std::string& face,
-                                   const std::string& page_file)
+                                   const std::string& page_file,
+                                   const std::vector<KerningPair>& kerning)
 {
     BmfontDescriptor descriptor;
     descriptor.info.face = face;
@@ -30,6 +31,9 @@ BmfontDescriptor bmfont_descriptor(const glyphkiln::FontFileContents& font, cons
                                                         glyph.height, glyph.offset_x,
                                                         glyph.offset_y, glyph.advance, 0,
                                                         all_channels});
+    }
+    for (const KerningPair& pair : kerning) {
+        descriptor.kernings.push_back(BmfontKerning{pair.first, pair.second, pair.amount});
     }
     return descriptor;
 }

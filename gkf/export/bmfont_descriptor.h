@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fontfile/font_file_reader.h"
+#include "gkf/kerning/kerning_pairs.h"
 
 #include <array>
 #include <string>
@@ -72,8 +73,10 @@ struct BmfontDescriptor {
 // the point size stands for, bold and italic from the style), common (line
 // height = line skip, base = ascent, the texture's size, one page), the one
 // page `page_file`, a character for every code of the set in code order, and
-// no kerning pairs. Each writer puts the names out as its variant can hold
-// them: the face loses what a variant cannot hold, the page must be one its
-// variant names exactly (see bmfont_formats.h).
+// the pairs of `kerning` as they are (none when it is empty). Each writer
+// puts the names out as its variant can hold them: the face loses what a
+// variant cannot hold, the page must be one its variant names exactly (see
+// bmfont_formats.h).
 BmfontDescriptor bmfont_descriptor(const glyphkiln::FontFileContents& font, const std::string& face,
-                                   const std::string& page_file);
+                                   const std::string& page_file,
+                                   const std::vector<KerningPair>& kerning);

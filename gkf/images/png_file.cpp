@@ -79,9 +79,9 @@ bool encode_png(int width, int height, const std::uint8_t* levels, PngPixels pix
 }
 
 bool write_png(const std::string& path, int width, int height, const std::uint8_t* levels,
-               PngPixels pixels, const std::string& input_path, std::string& error)
+               PngPixels pixels, const std::vector<std::string>& input_paths, std::string& error)
 {
     EncodedPng image;
     return encode_png(width, height, levels, pixels, image, error) &&
-           write_output_file(path, image.bytes.get(), image.size, input_path, error);
+           write_output_file(path, image.bytes.get(), image.size, input_paths, error);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum class PngPixels {
     grey,              // 8-bit greyscale: each level as it is
@@ -24,8 +25,9 @@ bool encode_png(int width, int height, const std::uint8_t* levels, PngPixels pix
                 EncodedPng& encoded, std::string& error);
 
 // encode_png, then the encoded image written whole at `path` by
-// write_output_file (never over `input_path`, the file the command reads).
+// write_output_file (never over one of `input_paths`, the files the command
+// reads).
 // Returns false with `error` saying why when either fails; the path then
 // keeps what it held.
 bool write_png(const std::string& path, int width, int height, const std::uint8_t* levels,
-               PngPixels pixels, const std::string& input_path, std::string& error);
+               PngPixels pixels, const std::vector<std::string>& input_paths, std::string& error);

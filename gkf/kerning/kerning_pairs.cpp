@@ -2,7 +2,17 @@
 #include "gkf/kerning/kerning_pairs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+
+namespace {
+
+// What a binary descriptor's kerning amount, a signed 16-bit number, holds.
+constexpr int smallest_amount = std::numeric_limits<std::int16_t>::min();
+constexpr int largest_amount = std::numeric_limits<std::int16_t>::max();
+
+}  // namespace
 
 int font_units_to_pixels(int units, int pixel_size, int units_per_em)
 {
@@ -20,8 +30,9 @@ std::vector<KerningPair> kerning_pairs(const std::vector<int>& codes, int pixel_
     std::vector<KerningPair> pairs;
     for (const int first : codes) {
         for (const int second : codes) {
-            const int amount =
-                font_units_to_pixels(units_between(first, second), pixel_size, units_per_em);
+            const int amount = std::clamp(
+                font_units_to_pixels(units_between(first, second), pixel_size, units_per_em),
+                smallest_amount, largest_amount);
             if (amount != 0) {
                 pairs.push_back(KerningPair{first, second, amount});
             }

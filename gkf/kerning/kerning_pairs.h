@@ -25,7 +25,9 @@ int font_units_to_pixels(int units, int pixel_size, int units_per_em);
 // ordered pair of them, each character with itself too, whose kerning
 // `units_between(first, second)`, in font units, comes to a whole number of
 // pixels other than 0 (font_units_to_pixels). Sorted by first code, then
-// second.
+// second. An amount beyond what a binary BMFont descriptor holds (a signed
+// 16-bit number; only a crafted font comes near) is clamped to −32768 or
+// 32767, so that every variant of the export, and gkf render, use the same.
 std::vector<KerningPair> kerning_pairs(const std::vector<int>& codes, int pixel_size,
                                        int units_per_em,
                                        const std::function<int(int, int)>& units_between);

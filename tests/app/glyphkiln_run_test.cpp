@@ -129,8 +129,13 @@ MemoryOutcome outcome_of(const ProcessResult& result, const RunFolder& run)
     const bool image = regular_file_at(run.bmp());
     const bool nothing_left = !file_exists(run.gkf()) && !file_exists(run.bmp());
     const std::string& output = result.stdout_text;
-    if (result.exit_status == 127 && output.empty() && nothing_left &&
-        result.stderr_text.find("error while loading shared libraries") != std::string::npos) {
+    // The dynamic loader ends the process with status 127 when it cannot map
+    // a library, or cannot allocate the first thread's thread-local storage.
+    const bool loader_failed =
+        result.stderr_text.find("error while loading shared libraries") != std::string::npos ||
+        result.stderr_text.find("cannot allocate TLS data structures for initial thread") !=
+            std::string::npos;
+    if (result.exit_status == 127 && output.empty() && nothing_left && loader_failed) {
         return MemoryOutcome::libraries_not_loaded;
     }
     if (!result.stderr_text.empty()) {

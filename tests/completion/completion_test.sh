@@ -39,12 +39,22 @@ gkf texture a.gkf 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|not
 gkf render a.gkf 	
 gkf render a.gkf Hello n	notes.txt
 gkf export --json a.gkf n	notes.txt
-gkf export --	--format|--help|--json|--version
+gkf export --	--format|--help|--json|--kerning|--version
 gkf export --format 	binary|json|text|xml
 gkf export --format x	xml
 gkf export --format xml a.gkf n	notes.txt
 gkf export a.gkf --format binary 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|notes.txt|old fonts
 gkf export -- --json 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|notes.txt|old fonts
+gkf export --kerning 	Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|fonts|old fonts
+gkf export --kerning S	Sans.ttf|Serif.OTF
+gkf export --kerning Sans.ttf 	B.GKF|a.gkf|fonts|old fonts
+gkf export a.gkf --kerning Sans.ttf 	B.GKF|Mono.ttc|My Font.ttf|Sans.ttf|Serif.OTF|a.gkf|fonts|notes.txt|old fonts
+gkf export --format xml --kerning Sans.ttf a.gkf n	notes.txt
+gkf render --	--help|--kerning|--version
+gkf render --kerning fonts/	fonts/Inner.ttf
+gkf render --kerning Sans.ttf a.gkf 	
+gkf render a.gkf --kerning Sans.ttf Hello n	notes.txt
+gkf render -- a.gkf --kerning n	notes.txt
 gkf frobnicate 	
 CASES
 )

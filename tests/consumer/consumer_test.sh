@@ -46,7 +46,7 @@ if grep -rlF -e "$work/installing" -e "$build_dir" -e "$source_dir" "$work/prefi
 fi
 
 outputs=(sans_12.gkf sans_12.bmp sans_12.json sans_12.png sans_24.gkf sans_24.fnt sans_24.png
-         fonts/serif_bold.gkf fonts/serif_bold.fnt fonts/serif_bold.png spaced.gkf)
+         fonts/serif_bold.gkf fonts/serif_bold.fnt fonts/serif_bold.png spaced.gkf spaced.fnt spaced.png)
 
 # The conversions a build log shows, by output name, sorted, on one line.
 conversions() {
@@ -76,6 +76,10 @@ check_form() {
   "$build/font_check" || fail "$form: font_check failed"
   cmp -s "$build/spaced.gkf" "$build/sans_12.gkf" ||
     fail "$form: the font under a path with a semicolon did not convert as its copy did"
+  # Kerned by that font: DejaVu Sans at 12 points (15 pixels) kerns A V by
+  # −131 of its 2048 units, −0.96 pixels.
+  grep -qx "kerning first=65 second=86 amount=-1" "$build/spaced.fnt" ||
+    fail "$form: spaced.fnt lacks the kerning of the font under a path with a semicolon"
   [ "$(ls -AR "$work/fonts")" = "$fonts_before" ] || fail "$form: files appeared beside the fonts"
 
   [ "$form" = fetchcontent ] && return
@@ -90,6 +94,8 @@ check_form() {
   "$cmake" --build "$build" -j2 >"$log" 2>&1 || fail "$form: the build after touching a font failed"
   [ "$(conversions "$log")" = "sans_12 sans_24" ] ||
     fail "$form: touching DejaVuSans.ttf converted: '$(conversions "$log")', expected 'sans_12 sans_24'"
+  grep -qF "gkf: exporting sans_24.gkf as sans_24.fnt (xml, kerned) and sans_24.png" "$log" ||
+    fail "$form: touching DejaVuSans.ttf did not export sans_24 again, kerned by it"
   touch "$spaced_font"
   "$cmake" --build "$build" -j2 >"$log" 2>&1 || fail "$form: the build after touching a font failed"
   [ "$(conversions "$log")" = "spaced" ] ||
@@ -139,6 +145,7 @@ sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;4096	glyphkiln_add_font(sans): TEXTU
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BLOD	glyphkiln_add_font(sans): unknown argument "BLOD"
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BMFONT_FORMAT;xml	glyphkiln_add_font(sans): BMFONT_FORMAT is given without BMFONT
 sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;BMFONT;BMFONT_FORMAT;yaml	glyphkiln_add_font(sans): BMFONT_FORMAT "yaml" is not one of text, xml, binary, json
+sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256;KERNING	glyphkiln_add_font(sans): KERNING is given without BMFONT; the kerning pairs go into the BMFont descriptor
 sans;FONT;@FONT@.missing;POINT_SIZE;12;TEXTURE_SIZE;256	glyphkiln_add_font(sans): FONT @FONT@.missing does not exist
 fonts/sans;FONT;@FONT@;POINT_SIZE;12;TEXTURE_SIZE;256	glyphkiln_add_font(fonts/sans): the name may hold only letters, digits and _ . + -
 CASES

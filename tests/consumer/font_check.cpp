@@ -149,10 +149,18 @@ int main()
     expect(std::string(json.begin(), json.end()).find("\"pages\": [\n    \"sans_12.png\"\n  ]") !=
                std::string::npos,
            "sans_12.json does not name its page sans_12.png");
-    const std::vector<unsigned char> xml = file_bytes(SANS_24_FNT);
-    expect(std::string(xml.begin(), xml.end()).find("<page id=\"0\" file=\"sans_24.png\" />") !=
-               std::string::npos,
+    const std::vector<unsigned char> xml_bytes = file_bytes(SANS_24_FNT);
+    const std::string xml(xml_bytes.begin(), xml_bytes.end());
+    expect(xml.find("<page id=\"0\" file=\"sans_24.png\" />") != std::string::npos,
            "sans_24.fnt is not an XML descriptor naming sans_24.png");
+    // KERNING: DejaVu Sans' pairs at 24 points, 31 pixels to its 2048 units:
+    // A V −131 units (−1.98 pixels), T o −348 (−5.27).
+    for (const char* pair : {"<kerning first=\"65\" second=\"86\" amount=\"-2\" />",
+                             "<kerning first=\"84\" second=\"111\" amount=\"-5\" />"}) {
+        expect(xml.find(pair) != std::string::npos, std::string("sans_24.fnt has no ") + pair);
+    }
+    expect(std::string(json.begin(), json.end()).find("\"kernings\": []") != std::string::npos,
+           "sans_12.json, exported without KERNING, has kerning pairs");
     const std::vector<unsigned char> page = file_bytes(build_dir + "/fonts/serif_bold.png");
     const unsigned char png_signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     expect(page.size() > 8 && std::equal(std::begin(png_signature), std::end(png_signature), page.begin()),

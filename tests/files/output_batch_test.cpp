@@ -46,7 +46,7 @@ bool write_batch(const TempDir& folder, std::string& error)
     for (std::size_t index = 0; index < names.size(); ++index) {
         outputs.push_back({folder.file(names[index]), contents[index].data(), contents[index].size()});
     }
-    return write_output_files(outputs, "", error);
+    return write_output_files(outputs, {}, error);
 }
 
 class OutputBatch : public testing::TestWithParam<bool> {

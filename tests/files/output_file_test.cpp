@@ -71,7 +71,7 @@ protected:
 TEST_P(OutputFiles, ReplaceTheOldFileWholeOnFinish)
 {
     OutputFile file;
-    ASSERT_TRUE(file.open(path, ""));
+    ASSERT_TRUE(file.open(path, {}));
     EXPECT_EQ(read_text_file(path), old_content) << "replaced before it was finished";
     EXPECT_TRUE(file.write("abc", 3));
     EXPECT_TRUE(file.write("de", 2));
@@ -91,7 +91,7 @@ TEST_P(OutputFiles, ReplaceTheOldFileWholeOnFinish)
 TEST_P(OutputFiles, WriteIntoAHiddenFileOnlyWithoutUnnamedFiles)
 {
     OutputFile file;
-    ASSERT_TRUE(file.open(path, ""));
+    ASSERT_TRUE(file.open(path, {}));
     ASSERT_TRUE(file.write("abc", 3));
     ASSERT_EQ(file.flushed_size(), 3);
     std::vector<std::string> entries = folder_entries(folder.path());
@@ -116,12 +116,12 @@ TEST_P(OutputFiles, LeaveTheOldFileWhenNotCommitted)
 {
     {
         OutputFile opened;
-        ASSERT_TRUE(opened.open(path, ""));
+        ASSERT_TRUE(opened.open(path, {}));
         ASSERT_TRUE(opened.write("partial", 7));
     }
     {
         OutputFile sealed;
-        ASSERT_TRUE(sealed.open(path, ""));
+        ASSERT_TRUE(sealed.open(path, {}));
         ASSERT_TRUE(sealed.write("whole but abandoned", 19));
         ASSERT_TRUE(sealed.seal());
     }
@@ -136,7 +136,7 @@ TEST_P(OutputFiles, KeepTheOldFileWhenAWriteFails)
     struct rlimit previous {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     OutputFile file;
-    ASSERT_TRUE(file.open(path, ""));
+    ASSERT_TRUE(file.open(path, {}));
     const struct rlimit limited {1000, previous.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     const std::string big(100000, 'x');
@@ -155,7 +155,7 @@ TEST_P(OutputFiles, KeepTheOldFileWhenAWriteFails)
 TEST_P(OutputFiles, RemoveTheTemporaryFileWhenTheRenameFails)
 {
     OutputFile file;
-    ASSERT_TRUE(file.open(path, ""));
+    ASSERT_TRUE(file.open(path, {}));
     ASSERT_TRUE(file.write("abc", 3));
     ASSERT_TRUE(file.seal());
     ASSERT_EQ(unlink(path.c_str()), 0);
@@ -187,7 +187,7 @@ TEST(InterruptedOutputFiles, LeaveNoTemporaryFile)
                 if (child == 0) {
                     use_basic_file_operations(basic);
                     OutputFile file;
-                    if (!file.open(path, "") || !file.write("new", 3) ||
+                    if (!file.open(path, {}) || !file.write("new", 3) ||
                         (stage == Stage::sealed && !file.seal())) {
                         _exit(3);
                     }
@@ -221,7 +221,7 @@ TEST(InterruptedOutputFiles, AnIgnoredHangupStaysIgnored)
         std::signal(SIGHUP, SIG_IGN);
         use_basic_file_operations(true);
         OutputFile file;
-        if (!file.open(path, "") || !file.write("new", 3)) {
+        if (!file.open(path, {}) || !file.write("new", 3)) {
             _exit(3);
         }
         raise(SIGHUP);

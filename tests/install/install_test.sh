@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and uses what was installed as a
 # user and a program would: the installed glyphkiln converts a real font, the
-# installed gkf checks the result, a small program built with nothing but
+# installed gkf checks the result and exports it kerned by the font (which
+# loads SDL_ttf and HarfBuzz), a small program built with nothing but
 # pkg-config's flags reads it through the installed reader, and the manual
 # pages are found by man and render without a warning.
 #
@@ -44,6 +45,13 @@ output=$("$prefix/$BINDIR/glyphkiln" fonts/DejaVuSans.ttf 12 256 -bmp) ||
 [ -s fonts/DejaVuSans.bmp ] || fail "glyphkiln wrote no image"
 verdict=$("$prefix/$BINDIR/gkf" check fonts/DejaVuSans.gkf) || fail "gkf check exited with status $?"
 [ "$verdict" = "fonts/DejaVuSans.gkf: ok" ] || fail "gkf check said: $verdict"
+# DejaVu Sans at 12 points (15 pixels) kerns A V by −131 of its 2048 units:
+# −0.96 pixels, so −1.
+output=$("$prefix/$BINDIR/gkf" export --kerning fonts/DejaVuSans.ttf fonts/DejaVuSans.gkf fonts/DejaVuSans.fnt 2>&1) ||
+  fail "gkf export --kerning exited with status $?: $output"
+[ -z "$output" ] || fail "gkf export --kerning printed: $output"
+grep -qx "kerning first=65 second=86 amount=-1" fonts/DejaVuSans.fnt ||
+  fail "the kerned export lacks the pair A V: $(grep -c '^kerning ' fonts/DejaVuSans.fnt) pairs"
 version_line=$("$prefix/$BINDIR/gkf" --version | head -n 1)
 [ "$version_line" = "gkf (glyphkiln) $VERSION" ] || fail "gkf --version begins: $version_line"
 

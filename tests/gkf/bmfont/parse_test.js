@@ -2,8 +2,9 @@
 // parse-bmfont-ascii reads the text variant, whose every character and
 // common line agree with what the reader says of the .gkf file, and
 // parse-bmfont-xml and parse-bmfont-binary read the same content from the
-// XML and binary variants, as JSON carries it too. The XML variant's names
-// come back from a real XML parser exactly as they were.
+// XML and binary variants, as JSON carries it too, kerning pairs included.
+// The XML variant's names come back from a real XML parser exactly as they
+// were.
 'use strict';
 
 const test = require('node:test');
@@ -11,15 +12,19 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const parseBmfontXml = require('parse-bmfont-xml');
+const parseBmfontAscii = require('parse-bmfont-ascii');
 const parseBmfontBinary = require('parse-bmfont-binary');
 const { exportFont } = require('./exported_font');
 
 // Exports font.gkf in `format` as <format>/font.fnt, so that every variant's
-// page is named font.png, and returns the descriptor's bytes.
-function exportAs(exported, format) {
-  fs.mkdirSync(exported.file(format));
-  exported.run(['export', '--format', format, 'font.gkf', path.join(format, 'font.fnt')]);
-  return fs.readFileSync(exported.file(path.join(format, 'font.fnt')));
+// page is named font.png, and returns the descriptor's bytes. Kerned by the
+// source font, font.ttf, it goes to <format>-kerned/font.fnt.
+function exportAs(exported, format, kerned = false) {
+  const folder = kerned ? `${format}-kerned` : format;
+  fs.mkdirSync(exported.file(folder));
+  exported.run(['export', '--format', format, ...(kerned ? ['--kerning', 'font.ttf'] : []),
+    'font.gkf', path.join(folder, 'font.fnt')]);
+  return fs.readFileSync(exported.file(path.join(folder, 'font.fnt')));
 }
 
 const cases = [
@@ -96,6 +101,34 @@ test('names that XML escapes come back exactly from an XML parser', () => {
     assert.deepEqual(font.pages, [`${name}.png`]);
     assert.equal(font.info.face, name);
     assert.ok(fs.existsSync(exported.file(font.pages[0])));
+  } finally {
+    exported.remove();
+  }
+});
+
+// DejaVu Sans at 12 points (15 pixels), from its GPOS class pairs (2048
+// units to the em, as tests/gkf/kerning works them out): A V -131 units
+// (-0.96 pixels), T o -348 (-2.55), L T -282 (-2.07), T y -319 (-2.34),
+// r period -188 (-1.38); and, of the extended set, Y acute A -159 (-1.16).
+test('every variant carries the same kerning pairs of the source font', () => {
+  const exported = exportFont('DejaVuSans.ttf', ['12', '256', '-ext-charset']);
+  try {
+    const text = parseBmfontAscii(exportAs(exported, 'text', true));
+    const expected = [['A', 'V', -1], ['T', 'o', -3], ['L', 'T', -2], ['T', 'y', -2],
+      ['r', '.', -1], ['\u00DD', 'A', -1]];
+    for (const [first, second, amount] of expected) {
+      const pair = { first: first.charCodeAt(0), second: second.charCodeAt(0) };
+      assert.deepEqual(
+        text.kernings.filter((k) => k.first === pair.first && k.second === pair.second),
+        [{ ...pair, amount }], `${first}${second}`);
+    }
+    assert.ok(text.kernings.length > 100, `${text.kernings.length} pairs`);
+    // The unkerned export is the same but for the pairs.
+    assert.deepEqual({ ...text, kernings: [] }, parseBmfontAscii(exportAs(exported, 'text')));
+
+    assert.deepEqual(parseBmfontXml(exportAs(exported, 'xml', true)).kernings, text.kernings);
+    assert.deepEqual(parseBmfontBinary(exportAs(exported, 'binary', true)).kernings, text.kernings);
+    assert.deepEqual(JSON.parse(exportAs(exported, 'json', true)).kernings, text.kernings);
   } finally {
     exported.remove();
   }

@@ -84,12 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, "", "gkf: texture takes two files: gkf texture FILE.gkf OUT.png\n" + try_help}},
         GkfCase{"RenderWithoutText", {"render", "sample.gkf", "out.png"},
                 {2, "",
-                 "gkf: render takes a file, a text and an image: gkf render FILE.gkf TEXT OUT.png\n" +
-                     try_help}},
+                 "gkf: render takes a file, a text and an image: gkf render [--kerning FONT] "
+                 "FILE.gkf TEXT OUT.png\n" + try_help}},
+        GkfCase{"RenderKerningWithoutFont", {"render", "sample.gkf", "AV", "out.png", "--kerning"},
+                {2, "", "gkf: render: option '--kerning' needs a value\n" + try_help}},
+        GkfCase{"KerningIsNoInfoOption", {"info", "--kerning", "font.ttf", "sample.gkf"},
+                {2, "", "gkf: info: unknown option '--kerning'\n" + try_help}},
         GkfCase{"ExportWithoutDescriptor", {"export", "sample.gkf"},
                 {2, "",
-                 "gkf: export takes a file and a descriptor: gkf export [--format FORMAT] FILE.gkf "
-                 "OUT\n" + try_help}},
+                 "gkf: export takes a file and a descriptor: gkf export [--format FORMAT] "
+                 "[--kerning FONT] FILE.gkf OUT\n" + try_help}},
         GkfCase{"ExportFormatWithoutValue", {"export", "sample.gkf", "out.fnt", "--format"},
                 {2, "", "gkf: export: option '--format' needs a value\n" + try_help}},
         GkfCase{"ExportUnknownFormat", {"export", "--format", "yaml", "sample.gkf", "out.fnt"},
@@ -113,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "gkf: export: the page name " + std::string(234, 'p') +
                      ".png is longer than the 237 bytes a text descriptor's page line holds\n" +
                      try_help}},
-        GkfCase{"XmlPageNameWithControl", {"export", "--format", "xml", "sample.gkf", "a\x01" "b.fnt"},
-                {2, "", "gkf: export: the page name a\x01" "b.png holds a character XML cannot hold\n" +
+        GkfCase{"XmlPageNameWithControl", {"export", "--format", "xml", "sample.gkf", "a\001b.fnt"},
+                {2, "", "gkf: export: the page name a\001b.png holds a character XML cannot hold\n" +
                             try_help}},
         GkfCase{"XmlPageNameNotUtf8", {"export", "--format", "xml", "sample.gkf", "caf\xE9.fnt"},
                 {2, "",
@@ -161,18 +165,23 @@ TEST(Gkf, HelpListsEveryCommandAndOption)
         "                                    also each character's texture rectangle and\n"
         "                                    advance, as JSON\n"
         "  texture FILE.gkf OUT.png          the decoded texture as a greyscale image\n"
-        "  render FILE.gkf TEXT OUT.png      TEXT drawn with the font alone; a newline in\n"
+        "  render [--kerning FONT] FILE.gkf TEXT OUT.png\n"
+        "                                    TEXT drawn with the font alone; a newline in\n"
         "                                    TEXT starts a new line, characters outside\n"
-        "                                    the font's set are skipped\n"
-        "  export [--format FORMAT] FILE.gkf OUT\n"
+        "                                    the font's set are skipped; with --kerning,\n"
+        "                                    pairs kerned as the source font FONT does\n"
+        "  export [--format FORMAT] [--kerning FONT] FILE.gkf OUT\n"
         "                                    a BMFont descriptor at OUT, in the variant\n"
         "                                    FORMAT, and its page image beside it: OUT\n"
-        "                                    with the extension .png\n"
+        "                                    with the extension .png; with --kerning, the\n"
+        "                                    kerning pairs of the source font FONT\n"
         "\n"
         "Options:\n"
         "  --fit            for check: boxes larger than their cells fail the file\n"
         "  --json           for info and export: write JSON; for export, the same as\n"
         "                   --format json\n"
+        "  --kerning FONT   for render and export: kern pairs of characters as FONT,\n"
+        "                   the font the file was made from, kerns them\n"
         "  --format FORMAT  for export: the descriptor's variant: text (the default),\n"
         "                   xml, binary or json\n"
         "  --help           show this help and exit\n"

@@ -38,6 +38,20 @@ TEST(FontUnitsToPixels, RoundsToTheNearestPixelAndHalvesAwayFromZero)
     }
 }
 
+namespace {
+
+void expect_pairs(const std::vector<KerningPair>& pairs, const std::vector<KerningPair>& expected)
+{
+    ASSERT_EQ(pairs.size(), expected.size());
+    for (std::size_t index = 0; index < pairs.size(); ++index) {
+        EXPECT_EQ(pairs[index].first, expected[index].first) << index;
+        EXPECT_EQ(pairs[index].second, expected[index].second) << index;
+        EXPECT_EQ(pairs[index].amount, expected[index].amount) << index;
+    }
+}
+
+}  // namespace
+
 TEST(KerningPairs, TakeEveryOrderedPairAndLeaveOutThoseRoundingTo0)
 {
     // At 63 pixels to 2048 units: A V −131 (−4.030), V A the same, A A 57
@@ -66,12 +80,32 @@ TEST(KerningPairs, TakeEveryOrderedPairAndLeaveOutThoseRoundingTo0)
         });
     EXPECT_EQ(asked, 9);
     const std::vector<KerningPair> expected = {{65, 65, 2}, {65, 86, -4}, {86, 46, -8}, {86, 65, -4}};
-    ASSERT_EQ(pairs.size(), expected.size());
-    for (std::size_t index = 0; index < pairs.size(); ++index) {
-        EXPECT_EQ(pairs[index].first, expected[index].first) << index;
-        EXPECT_EQ(pairs[index].second, expected[index].second) << index;
-        EXPECT_EQ(pairs[index].amount, expected[index].amount) << index;
-    }
+    expect_pairs(pairs, expected);
+}
+
+// Amounts past a signed 16-bit number, which only a crafted font reaches: at
+// 199 pixels to 1000 units, 3 276 800 units are 652 083.2 pixels, clamped to
+// 32767, and their opposite to −32768; 32767 and −32768 themselves stay.
+TEST(KerningPairs, ClampAmountsToWhatABinaryDescriptorHolds)
+{
+    const auto units_between = [](int first, int second) {
+        switch (first * 1000 + second) {
+        case 1002:
+            return 3276800;
+        case 2001:
+            return -3276800;
+        case 1001:
+            return 164658;   // 32766.9 pixels: 32767
+        case 2002:
+            return -164663;  // −32767.9 pixels: −32768
+        default:
+            return 0;
+        }
+    };
+    const std::vector<KerningPair> pairs = kerning_pairs({1, 2}, 199, 1000, units_between);
+    const std::vector<KerningPair> expected = {
+        {1, 1, 32767}, {1, 2, 32767}, {2, 1, -32768}, {2, 2, -32768}};
+    expect_pairs(pairs, expected);
 }
 
 TEST(KerningAmount, FindsExactlyTheOrderedPair)

@@ -61,8 +61,13 @@ std::string expected_metrics(const nlohmann::json& info, const nlohmann::json& d
     return metrics;
 }
 
-// A row's case converted, exported, rendered and its metrics worked out in
-// `run` (see expect_drawn_as_rendered).
+}  // namespace
+
+std::vector<std::string> kerned_by(const char* font)
+{
+    return {"--kerning", test_font(font)};
+}
+
 void prepare_export(const EngineVariant& variant, const ExportCase& tested, const RunFolder& run,
                     PreparedExport& prepared)
 {
@@ -102,8 +107,6 @@ void prepare_export(const EngineVariant& variant, const ExportCase& tested, cons
                                         tested.text, variant.reads_base);
 }
 
-}  // namespace
-
 const std::vector<ExportCase>& export_cases()
 {
     static const std::vector<ExportCase> cases{
@@ -120,6 +123,15 @@ const std::vector<ExportCase>& export_cases()
          "na\u00efve caf\u00e9 \u00b0C\n<tag attr='x'/> = 3\u00bd", {}, {}},
         {"SerifSolidBoldUnderlined", "DejaVuSerif.ttf", {"16", "256", "-solid", "-b", "-u"},
          "Solid, underlined: ok.\nAll glyphs * 2 / 3", {}, {}},
+        // Kerned by the font the file was made from: text full of its pairs.
+        // A line ends on a pair without kerning ("a!"): Phaser carries the
+        // last pair's amount into the next line (browser_export_test.cpp).
+        {"SansKerned", "DejaVuSans.ttf", {"12", "256"},
+         "AVATAR To Ty LT r. Wa!\nYo, P. F. \"Vowel\" 'yes' Tr AWAY", kerned_by("DejaVuSans.ttf"),
+         kerned_by("DejaVuSans.ttf")},
+        {"SerifBoldKernedExtended", "DejaVuSerif.ttf", {"32", "1024", "-ext-charset", "-b"},
+         "AVATAR To Ty LT r. Wa!\n\u00c0V \u00ddo T\u00f6 \u00abV\u00e9\u00bb F. P\u00e5",
+         kerned_by("DejaVuSerif.ttf"), kerned_by("DejaVuSerif.ttf")},
     };
     return cases;
 }

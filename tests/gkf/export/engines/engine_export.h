@@ -37,8 +37,13 @@ struct ExportCase {
     std::vector<std::string> render_options;
 };
 
+// The options of a case kerned by the DejaVu font `font`, the one its file
+// is made from, for gkf export and gkf render alike.
+std::vector<std::string> kerned_by(const char* font);
+
 // The cases every engine draws: the basic and the extended set (é, ß and ÿ
-// among them), three fonts of the family, bold, italic, solid and underlined.
+// among them), three fonts of the family, bold, italic, solid and underlined,
+// and two kerned by the font each file was made from.
 const std::vector<ExportCase>& export_cases();
 
 // One variant of the descriptor as one engine reads it.
@@ -75,6 +80,14 @@ struct PreparedExport {
     std::string metrics;         // what metrics.txt must say
 };
 
+// Converts `tested`'s font with glyphkiln in `run`, exports the file in
+// `variant` into its folder "engine", renders the text with gkf and works
+// out the metrics the engine must report (gkf info's line skip, ascent and
+// advances, and the kerning pairs the export lists), into `prepared`. Any
+// step that fails fails the test (check with ASSERT_NO_FATAL_FAILURE).
+void prepare_export(const EngineVariant& variant, const ExportCase& tested, const RunFolder& run,
+                    PreparedExport& prepared);
+
 // Runs `program` with `arguments` with a time limit of `seconds`, its home,
 // caches and temporary files inside `folder` (removed with it) and, first,
 // the `environment` entries ("NAME=value").
@@ -100,11 +113,8 @@ EngineDrawing run_driver(const RunFolder& run, const PreparedExport& prepared, u
 // (see RunFolder).
 using DrawWithEngine = std::function<EngineDrawing(const RunFolder& run, const PreparedExport& prepared)>;
 
-// One row of an engine test. Converts the case's font with glyphkiln in a
-// fresh RunFolder, exports the file in the row's variant into its folder
-// "engine", renders the text with gkf and works out the metrics the engine
-// must report (gkf info's line skip, ascent and advances, and the kerning
-// pairs the export lists). Then has the engine draw it, and checks the
+// One row of an engine test. Prepares the case in a fresh RunFolder
+// (prepare_export), then has the engine draw it, and checks the
 // driver's run and its two files: the canvas is the reference's size,
 // opaque, grey (red, green and blue equal), inked exactly where the
 // reference is, every level within the variant's tolerance of the
