@@ -28,7 +28,7 @@ runs=${BENCH_RUNS:-31}
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
 scripts/install-dependencies.sh
-# The programs as they ship: the C++ runtime linked in (see the README, Performance).
+# The programs as they ship: the C++ runtime linked in (see bench/README.md).
 cmake -S . -B build-bench -DGLYPHKILN_BUILD_BENCHMARKS=ON -DGLYPHKILN_BUILD_TESTS=OFF \
   -DGLYPHKILN_STATIC_CXX_RUNTIME=ON >/dev/null
 cmake --build build-bench -j2 >/dev/null

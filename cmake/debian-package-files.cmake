@@ -28,7 +28,7 @@ endforeach()
 
 # gzip -9n: the strongest compression, without the name and time stamp that
 # would make two builds of the same sources differ.
-file(GLOB pages "${root}/${CPACK_GLYPHKILN_MANDIR}/man1/*.1")
+file(GLOB pages "${root}/${CPACK_GLYPHKILN_MANDIR}/man1/*.1" "${root}/${CPACK_GLYPHKILN_MANDIR}/man5/*.5")
 foreach(page IN LISTS pages)
   run(gzip -9n "${page}")
 endforeach()

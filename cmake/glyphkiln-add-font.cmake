@@ -27,7 +27,18 @@
 # export only when the .gkf file, gkf or, with KERNING, the font did). A wrong
 # argument stops the configuration with a message naming this function and
 # the argument; a conversion that fails stops the build, after glyphkiln's
-# own message.
+# own message. Outputs take the target's name, so one font converts at
+# several sizes without clashing, and nothing is written beside the font.
+#
+# find_package(glyphkiln) finds an installed glyphkiln (under /usr, /usr/local
+# or through CMAKE_PREFIX_PATH) and gives this function with the targets
+# glyphkiln::reader (the static reader, <glyphkiln/font_file_reader.h>),
+# glyphkiln::glyphkiln and glyphkiln::gkf. A project holding glyphkiln's
+# source gets the same from add_subdirectory, or from FetchContent:
+#
+#   include(FetchContent)
+#   FetchContent_Declare(glyphkiln GIT_REPOSITORY <repository> GIT_TAG <commit or tag>)
+#   FetchContent_MakeAvailable(glyphkiln)
 
 # The function keeps the policies in force here wherever it is called from;
 # its build commands need CMake 3.17.

@@ -1,5 +1,5 @@
 # What `cmake --install` puts where, in the GNU directory layout: the two
-# programs, their manual pages and shell completions, the font file reader
+# programs, their manual pages and that of the .gkf file, their shell completions, the font file reader
 # (header, static library, pkg-config file and CMake package) and the README
 # and licence in the doc folder.
 include(CMakePackageConfigHelpers)
@@ -16,6 +16,7 @@ install(TARGETS glyphkiln gkf glyphkiln_fontfile_reader EXPORT glyphkiln-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES fontfile/font_file_reader.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/glyphkiln)
 install(FILES man/glyphkiln.1 man/gkf.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES man/gkf.5 DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 # Named after the commands, as bash-completion loads them on first use.
 install(FILES completion/glyphkiln.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME glyphkiln)

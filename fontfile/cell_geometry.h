@@ -1,7 +1,8 @@
 // Where each character sits in the texture: a 16-column grid of square cells,
 // each glyph's box centred in its cell. This is part of the font file's
-// contract: the atlas renderer places glyphs by it, and every reader of the
-// file (glyph_placement, gkf) finds them by it, so it has one home here.
+// contract (gkf(5), GLYPH PLACEMENT): the atlas renderer places glyphs by it,
+// and every reader of the file (glyph_placement, gkf) finds them by it, so it
+// has one home here.
 // Integer arithmetic only; pure.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The two character sets a font file can cover: their codes, and the height
-// of the atlas that holds them. Part of the file format's contract, which the
-// renderer writes by and every reader reads by. Pure; no SDL.
+// of the atlas that holds them. Part of the file format's contract (gkf(5)),
+// which the renderer writes by and every reader reads by. Pure; no SDL.
 #pragma once
 
 #include <cstdint>

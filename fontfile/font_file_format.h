@@ -1,24 +1,6 @@
-// The .gkf font file: its layout, and the bytes that precede the pixel runs.
-// Pure; no SDL.
-//
-//   offset   size  field
-//   0        4     magic "GKF "
-//   4        1     character set: 0 basic (codes 32..127), 1 extended (32..255)
-//   5        1     constant 1
-//   6        1     point size
-//   7        1     style bits: bold 1, italic 2, underline 4
-//   8        1     height
-//   9        1     ascent
-//   10       1     descent, two's complement
-//   11       1     line skip
-//   12       N     width of each character, code 32 first (N = 96 or 224)
-//   12 + N   4     texture size T
-//   16 + N   4     data length L
-//   20 + N   L     pixel runs: (count 1..255, grey level) pairs expanding to
-//                  the P = T × T/2 (basic) or T × T (extended) atlas pixels,
-//                  row by row from the top
-//
-// Multi-byte integers are little-endian. There is no trailer.
+// The .gkf font file: the offsets of its fields, and the bytes that precede
+// the pixel runs. The layout these constants encode is described in gkf(5)
+// (man/gkf.5). Pure; no SDL.
 #pragma once
 
 #include "fontfile/character_set.h"

@@ -3,12 +3,7 @@
 // other header of this project, so that programs embedding the reader need
 // only this file and the library. Every name is in namespace glyphkiln.
 //
-// The file: the magic "GKF ", a character-set byte (0 for codes 32..127, 1 for
-// 32..255), the constant 1, point size, style bits, height, ascent, descent
-// (signed) and line skip as bytes, one width byte per character, then the
-// texture size T and the run data length L as little-endian 32-bit integers,
-// then L bytes of (count, grey level) pairs that expand to the texture's
-// T × T/2 (or T × T) grey levels, row by row from the top.
+// The file's layout, and how to draw text from it, are described in gkf(5).
 #pragma once
 
 #include <cstddef>

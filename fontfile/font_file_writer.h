@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// Writes the font file at `path` (see font_file_format.h): the header from
+// Writes the font file at `path` (its layout: gkf(5)): the header from
 // point_size and the font's style and metrics, the width of every character
 // of the set as TTF_SizeText measures it, and the atlas's grey levels (the low
 // byte of each pixel) run-length encoded. `atlas` is the surface render_atlas

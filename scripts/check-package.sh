@@ -47,7 +47,8 @@ expected="./usr/bin/gkf
 ./usr/share/doc/glyphkiln/copyright
 ./usr/share/lintian/overrides/glyphkiln
 ./usr/share/man/man1/gkf.1.gz
-./usr/share/man/man1/glyphkiln.1.gz"
+./usr/share/man/man1/glyphkiln.1.gz
+./usr/share/man/man5/gkf.5.gz"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected" ] ||
   fail "the package holds other files than expected:$(diff <(echo "$expected") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"

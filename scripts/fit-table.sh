@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints, as a Markdown table, the smallest texture whose cells hold every
 # glyph box of a font at a range of point sizes, as glyphkiln converts it and
-# gkf measures it (the `fit` of `gkf info --json`). The README's table for
-# DejaVu Sans is this script's output.
+# gkf measures it (the `fit` of `gkf info --json`). The table for DejaVu Sans
+# in glyphkiln(1), EXAMPLES, holds this script's output.
 #
 #   scripts/fit-table.sh [FONT.ttf] [POINT_SIZE...]
 #

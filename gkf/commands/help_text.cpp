@@ -17,7 +17,7 @@ const char* const help_tail =
     ".gkf file (for check --fit, or its boxes do not all fit) or cannot be\n"
     "written; 2 when the command line is wrong.\n"
     "\n"
-    "Every message is described in gkf(1), the .gkf layout in glyphkiln(1).\n";
+    "Every message is described in gkf(1), the .gkf layout in gkf(5).\n";
 
 const CommandOption help_option{"--help", nullptr, "show this help and exit"};
 const CommandOption version_option{"--version", nullptr, "show the version and licence and exit"};

@@ -25,7 +25,7 @@ fail() {
 "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
 
 for file in "$BINDIR/glyphkiln" "$BINDIR/gkf" \
-            "$MANDIR/man1/glyphkiln.1" "$MANDIR/man1/gkf.1" \
+            "$MANDIR/man1/glyphkiln.1" "$MANDIR/man1/gkf.1" "$MANDIR/man5/gkf.5" \
             "$INCLUDEDIR/glyphkiln/font_file_reader.h" "$LIBDIR/libglyphkiln-reader.a" \
             "$LIBDIR/pkgconfig/glyphkiln-reader.pc" "$DOCDIR/README.md" "$DOCDIR/LICENSE" \
             "$LIBDIR/cmake/glyphkiln/glyphkiln-config.cmake" \
@@ -79,13 +79,14 @@ fi
 
 # The manual pages: where man looks for them, and clean under groff's warnings.
 export MAN_DISABLE_SECCOMP=1 LC_ALL=C.UTF-8 MANWIDTH=80
-for page in glyphkiln gkf; do
-  [ "$(man -M "$prefix/$MANDIR" -w "$page")" = "$prefix/$MANDIR/man1/$page.1" ] ||
-    fail "man does not find $page(1) in the prefix"
-  warnings=$( { man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$MANDIR/man1/$page.1" >/dev/null; } 2>&1)
-  [ -z "$warnings" ] || fail "$page(1) renders with warnings: $warnings"
-  warnings=$(groff -man -Tutf8 -ww -z "$prefix/$MANDIR/man1/$page.1" 2>&1)
-  [ -z "$warnings" ] || fail "groff warns on $page(1): $warnings"
+for page in glyphkiln.1 gkf.1 gkf.5; do
+  name=${page%.*} section=${page##*.}
+  [ "$(man -M "$prefix/$MANDIR" -w "$section" "$name")" = "$prefix/$MANDIR/man$section/$page" ] ||
+    fail "man does not find $name($section) in the prefix"
+  warnings=$( { man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$MANDIR/man$section/$page" >/dev/null; } 2>&1)
+  [ -z "$warnings" ] || fail "$name($section) renders with warnings: $warnings"
+  warnings=$(groff -man -Tutf8 -ww -z "$prefix/$MANDIR/man$section/$page" 2>&1)
+  [ -z "$warnings" ] || fail "groff warns on $name($section): $warnings"
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -191,7 +191,7 @@ TEST(Gkf, HelpListsEveryCommandAndOption)
         ".gkf file (for check --fit, or its boxes do not all fit) or cannot be\n"
         "written; 2 when the command line is wrong.\n"
         "\n"
-        "Every message is described in gkf(1), the .gkf layout in glyphkiln(1).\n";
+        "Every message is described in gkf(1), the .gkf layout in gkf(5).\n";
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--help"}, {"export", "--help"}}) {
         const ProcessResult result = run_gkf(arguments);
