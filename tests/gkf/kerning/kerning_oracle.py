@@ -9,7 +9,7 @@ may be other than 0: the first code, the second code, then the amount in
 pixels, and a second accepted amount where the exact value lies within 1/64
 pixel of a rounding boundary (halves round away from zero).
 
-How the tables are read, following the OpenType specification and the way a
+How the tables are read, following the OpenType font format and the way a
 shaper applies it to Latin text, left to right:
 - the file: byte 4 is the character set (codes 32..127, or 32..255 as
   Latin-1), byte 6 the point size; the pixel size is (4 x points - 1) // 3;
