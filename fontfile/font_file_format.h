@@ -109,3 +109,9 @@ std::uint8_t metric_byte(int value, bool& clamped);
 // lies within −128..127, otherwise the nearest end of that range, in which
 // case `clamped` is set (and otherwise left alone).
 std::uint8_t descent_byte(int value, bool& clamped);
+
+// The descent its byte stands for, read as two's complement (252 is −4).
+constexpr int descent_value(std::uint8_t byte)
+{
+    return byte < 128 ? byte : byte - 256;
+}

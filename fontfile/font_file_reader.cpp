@@ -186,7 +186,7 @@ bool read_font_file(const std::uint8_t* bytes, std::size_t size, FontFileContent
     font.style = header.style;
     font.height = header.height;
     font.ascent = header.ascent;
-    font.descent = header.descent < 128 ? header.descent : header.descent - 256;  // two's complement
+    font.descent = descent_value(header.descent);
     font.line_skip = header.line_skip;
     font.widths.assign(bytes + width_table_offset, bytes + widths_end);
     font.texture_size = texture;

@@ -3,6 +3,7 @@
 
 #include "atlas/font_safety.h"
 #include "fontfile/character_set.h"
+#include "fontfile/font_file_format.h"
 #include "fontfile/point_size.h"
 #include "fontfile/stored_measures.h"
 
@@ -35,7 +36,7 @@ glyphkiln::FontFileContents measure_as_stored(TTF_Font* font,
     glyphkiln::FontFileContents measures;
     measures.height = stored.height;
     measures.ascent = stored.ascent;
-    measures.descent = stored.descent < 128 ? stored.descent : stored.descent - 256;  // two's complement
+    measures.descent = descent_value(stored.descent);
     measures.line_skip = stored.line_skip;
     measures.widths.assign(stored.widths.begin(),
                            stored.widths.begin() + character_count(set));
