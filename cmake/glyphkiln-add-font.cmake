@@ -20,8 +20,8 @@
 # the default.
 #
 # The target's properties GLYPHKILN_GKF, GLYPHKILN_BMP and GLYPHKILN_FNT (the
-# descriptor, .fnt or .json) hold the absolute paths of the outputs asked for; $<TARGET_PROPERTY:<name>,GLYPHKILN_GKF>
-# hands one to a program.
+# descriptor, .fnt or .json) hold the absolute paths of the outputs asked
+# for; $<TARGET_PROPERTY:<name>,GLYPHKILN_GKF> hands one to a program.
 #
 # A conversion runs again only when the font or the program changed (an
 # export only when the .gkf file, gkf or, with KERNING, the font did). A wrong

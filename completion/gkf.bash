@@ -1,7 +1,8 @@
 # bash completion for gkf: the commands, then each command's options and, for
 # its operands, .gkf files where it reads one and any file where it writes
-# one; font files for --kerning. Installed as share/bash-completion/completions/gkf; stands alone, so it
-# may also be sourced without the bash-completion package.
+# one; font files for --kerning. Installed as
+# share/bash-completion/completions/gkf; stands alone, so it may also be
+# sourced without the bash-completion package.
 
 # Adds to COMPREPLY the folders and, with extensions given, only the files
 # ending in one of them (any case), otherwise every file, that start with $1;

@@ -48,10 +48,9 @@ public:
     // device, a link to anything but a regular file or into /proc, and the
     // files at `input_paths`, those the program reads, are refused, whatever
     // name reaches them; an empty list protects nothing) and creates the
-    // temporary file. Returns
-    // false, with error() saying why and nothing created or changed, when
-    // the path is refused, is too long, or its folder is missing or cannot
-    // be written.
+    // temporary file. Returns false, with error() saying why and nothing
+    // created or changed, when the path is refused, is too long, or its
+    // folder is missing or cannot be written.
     bool open(const std::string& path, const std::vector<std::string>& input_paths);
 
     // Appends `size` bytes. Returns false when they did not all go out; once

@@ -65,9 +65,9 @@ for library in libsdl1.2debian libsdl-ttf2.0-0 libpng16-16 libpugixml1v5 libharf
 done
 [ "$(dpkg-deb -f "$deb" Section)" = graphics ] || fail "section $(dpkg-deb -f "$deb" Section)"
 
-# The unpacked programs convert, check and export a font, kerned, and a program builds
-# against the unpacked library through its pkg-config file (the sysroot
-# points /usr into the unpacked tree).
+# The unpacked programs convert, check and export a font, kerned, and a
+# program builds against the unpacked library through its pkg-config file
+# (the sysroot points /usr into the unpacked tree).
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked/root"

@@ -26,8 +26,7 @@ bool encode_png(int width, int height, const std::uint8_t* levels, PngPixels pix
 
 // encode_png, then the encoded image written whole at `path` by
 // write_output_file (never over one of `input_paths`, the files the command
-// reads).
-// Returns false with `error` saying why when either fails; the path then
-// keeps what it held.
+// reads). Returns false with `error` saying why when either fails; the path
+// then keeps what it held.
 bool write_png(const std::string& path, int width, int height, const std::uint8_t* levels,
                PngPixels pixels, const std::vector<std::string>& input_paths, std::string& error);

@@ -36,7 +36,7 @@ hb_segment_properties_t latin_properties()
 // from the first one's origin: the first's advance plus the second's offset.
 // Sets `glyph` to the first glyph. False when shaping fails.
 bool second_glyph_position(const PairShaping& shaping, hb_shape_plan_t* plan,
-                   const std::array<hb_feature_t, 3>& features, int first, int second,
+                           const std::array<hb_feature_t, 3>& features, int first, int second,
                            hb_position_t& position, hb_codepoint_t& glyph)
 {
     hb_buffer_t* const buffer = shaping.buffer.get();
