@@ -35,8 +35,10 @@ bool write_font_file(const SDL_Surface* atlas, TTF_Font* font, std::int32_t poin
     const CharacterSet set = character_set_for(ext_charset);
     metrics_clamped = false;
 
+    // The style first, then the metrics and widths: the order the header holds them in.
+    const int style = TTF_GetFontStyle(font);
     const StoredMeasures measures = stored_measures(font, set, metrics_clamped);
-    const FontFileHeader header = font_header(measures, point_size, set, TTF_GetFontStyle(font));
+    const FontFileHeader header = font_header(measures, point_size, set, style);
 
     OutputFile file;
     if (!file.open(path, {input_path})) {
